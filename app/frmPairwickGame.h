@@ -1,0 +1,81 @@
+// The game's one window: its controls, its timers, the session state and
+// every procedure of the game. The procedures live in the folder of the
+// part of the game they belong to (app/, contents/, play/).
+#pragma once
+
+#include "app/one_based.h"
+#include "ui/controls.h"
+#include "ui/services.h"
+#include "ui/timer.h"
+
+#include <cstdint>
+#include <string>
+
+inline constexpr const char* kAppTitle = "Pairwick Game";
+
+class frmPairwickGame {
+public:
+    explicit frmPairwickGame(const ui::Services& services);
+
+    // Program start: the Load event, then the window is shown.
+    void LoadAndShow();
+
+    ui::Services services;
+
+    // --- Controls ---
+    ui::Window form;
+    ui::Frame frameBoxArray;
+    ui::ControlArray<ui::PictureBox, 20> picBox;
+    ui::PictureBox picExpression1;
+    ui::Label lblCheerleader;
+    ui::PictureBox picExpression2;
+    ui::Frame frameGameStats;
+    ui::Label lblMatches, lblNumMatches, lblTries, lblNumTries, lblTime, lblGameTime;
+    ui::Button cmdStart, cmdChange, cmdHelp, cmdExit;
+    ui::Timer tmrGameTime, tmrWonGame, tmrHideContents, tmrHideBoxes, tmrCheerleader;
+
+    // --- Session state ---
+    bool blnGameInProgress = false;
+    bool blnGamePaused = false;
+    bool blnGameOver = false;
+    bool blnFirstPicked = false;
+    bool blnLastTryMatched = false;
+    std::int16_t intNumTries = 0;
+    std::int16_t intNumMatches = 0;
+    std::int16_t intGameSeconds = 0;
+    Table<std::int16_t, 10> intDigits;
+    Table<std::string, 10> strSymbols;
+    Table2<std::string, 4, 10> strShapes;
+    std::string strShapeExtra1;
+    std::string strShapeExtra2;
+    Table2<std::string, 4, 10> strCrossedLines;
+    Table<std::int16_t, 20> intBoard;
+    std::string strContentKind;
+    std::int16_t intBox = 0;
+    std::int16_t intPickedBox = 0;
+    std::int16_t intFirstBox = 0;
+    std::int16_t intMatchedBox1 = 0;
+    std::int16_t intMatchedBox2 = 0;
+    std::string strFaceLaugh;
+    std::string strFaceSmile;
+    std::string strFaceFlatmouth;
+    std::string strFaceFrown;
+
+    // --- Start-up and exit (app/startup.cpp) ---
+    void Form_Load();
+    void cmdExit_Click();
+
+    // --- Box contents (contents/) ---
+    void LoadContentTables();
+    void SetBoxScales();
+    void ShowBoardInOrder();
+    void ClearAllBoxes();
+    void NextContentKind();
+    void DrawBox();
+    void DrawFigure();
+    void DrawSegment(const std::string& segment);
+
+private:
+    void CreateControls();   // app/window.cpp
+    void ConnectEvents();
+};

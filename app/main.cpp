@@ -1,0 +1,17 @@
+// Program start: one window, its Load event, then events until it closes.
+#include "app/frmPairwickGame.h"
+#include "ui/application.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (auto problem = ui::Application::displayProblem(argc > 0 ? argv[0] : nullptr)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    ui::Application app(argc, argv);
+    frmPairwickGame game(app.services());
+    game.LoadAndShow();
+    return app.run();
+}

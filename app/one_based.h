@@ -1,0 +1,28 @@
+// Fixed tables indexed from 1, as the game counts boxes, pairs and segments.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+
+template <typename T, int N>
+class Table {
+public:
+    T& operator()(int i) { assert(i >= 1 && i <= N); return items_[static_cast<std::size_t>(i - 1)]; }
+    const T& operator()(int i) const { assert(i >= 1 && i <= N); return items_[static_cast<std::size_t>(i - 1)]; }
+    void reset() { items_.fill(T{}); }
+    static constexpr int size() { return N; }
+private:
+    std::array<T, N> items_{};
+};
+
+template <typename T, int Rows, int Cols>
+class Table2 {
+public:
+    T& operator()(int r, int c) { assert(r >= 1 && r <= Rows && c >= 1 && c <= Cols); return items_[index(r, c)]; }
+    const T& operator()(int r, int c) const { assert(r >= 1 && r <= Rows && c >= 1 && c <= Cols); return items_[index(r, c)]; }
+    void reset() { items_.fill(T{}); }
+private:
+    static std::size_t index(int r, int c) { return static_cast<std::size_t>((r - 1) * Cols + (c - 1)); }
+    std::array<T, static_cast<std::size_t>(Rows * Cols)> items_{};
+};

@@ -1,0 +1,151 @@
+// Creating the window and its controls with their layout settings.
+#include "app/frmPairwickGame.h"
+
+#include "assets/pictures.h"
+
+namespace {
+
+constexpr ui::Color kWindowBack{255, 224, 192};
+constexpr ui::Color kFramePurple{86, 0, 164};
+constexpr ui::Color kStripBack{255, 247, 206};
+constexpr ui::Color kValueBack{238, 255, 187};
+constexpr ui::Color kValueFore{0, 36, 162};
+
+ui::Font arial(double points, bool bold) { return {"Arial", points, bold}; }
+
+void setUpCaptionLabel(ui::Label& label, ui::Twips at, const char* caption, ui::Align align)
+{
+    label.setGeometry(at);
+    label.setCaption(caption);
+    label.setTransparent();
+    label.setForeColor(kFramePurple);
+    label.setFont(arial(18, true));
+    label.setAlignment(align);
+}
+
+void setUpValueLabel(ui::Label& label, ui::Twips at, const char* caption)
+{
+    label.setGeometry(at);
+    label.setCaption(caption);
+    label.setBackColor(kValueBack);
+    label.setForeColor(kValueFore);
+    label.setFont(arial(18, true));
+    label.setAlignment(ui::Align::Left);
+}
+
+void setUpButton(ui::Button& button, ui::Twips at, const char* caption, ui::Color back)
+{
+    button.setGeometry(at);
+    button.setCaption(caption);
+    button.setBackColor(back);
+    button.setFont(arial(12, true));
+}
+
+void setUpFace(ui::PictureBox& face, ui::Twips at)
+{
+    face.setGeometry(at);
+    face.setBorder(false);
+    face.setBackColor(kStripBack);
+    face.setTakesFocus(true);
+    face.setPicture(pictures::face(pictures::Face::Smile, 32));
+}
+
+// Box k's place in the board frame: five to a row, a pitch of 1080 twips.
+ui::Twips boxPlace(int k)
+{
+    const int row = (k - 1) / 5 + 1, column = (k - 1) % 5 + 1;
+    return {120 + 1080 * (column - 1), 240 + 1080 * (row - 1), 1020, 1020};
+}
+
+} // namespace
+
+frmPairwickGame::frmPairwickGame(const ui::Services& s)
+    : services(s),
+      form("frmPairwickGame"),
+      frameBoxArray(form, "frameBoxArray"),
+      picBox([this](int k) { return ui::PictureBox(frameBoxArray, "picBox(" + std::to_string(k) + ")"); }),
+      picExpression1(form, "picExpression1"),
+      lblCheerleader(form, "lblCheerleader"),
+      picExpression2(form, "picExpression2"),
+      frameGameStats(form, "frameGameStats"),
+      lblMatches(frameGameStats, "lblMatches"),
+      lblNumMatches(frameGameStats, "lblNumMatches"),
+      lblTries(frameGameStats, "lblTries"),
+      lblNumTries(frameGameStats, "lblNumTries"),
+      lblTime(frameGameStats, "lblTime"),
+      lblGameTime(frameGameStats, "lblGameTime"),
+      cmdStart(form, "cmdStart"),
+      cmdChange(form, "cmdChange"),
+      cmdHelp(form, "cmdHelp"),
+      cmdExit(form, "cmdExit"),
+      tmrGameTime(s.clock, "tmrGameTime", 1000),
+      tmrWonGame(s.clock, "tmrWonGame", 500),
+      tmrHideContents(s.clock, "tmrHideContents", 500),
+      tmrHideBoxes(s.clock, "tmrHideBoxes", 500),
+      tmrCheerleader(s.clock, "tmrCheerleader", 2000)
+{
+    CreateControls();
+    ConnectEvents();
+}
+
+void frmPairwickGame::CreateControls()
+{
+    form.setTitle(kAppTitle);
+    form.setClientArea({720, 780, 5805, 7215});
+    form.setBackColor(kWindowBack);
+    form.setIcon(pictures::windowIconImages());
+
+    frameBoxArray.setGeometry({120, 120, 5600, 4600});
+    frameBoxArray.setCaption("Match Digits");
+    frameBoxArray.setBackColor({255, 255, 192});
+    frameBoxArray.setForeColor(kFramePurple);
+    frameBoxArray.setFont(arial(9.75, true));
+
+    for (int k = 1; k <= 20; ++k) {
+        ui::PictureBox& box = picBox(k);
+        box.setGeometry(boxPlace(k));
+        box.setBorder(true);
+        box.setBackColor({192, 255, 192});
+        box.setForeColor({0, 0, 128});
+        box.setFont(arial(36, false));
+        box.setTakesFocus(true);
+    }
+
+    setUpFace(picExpression1, {120, 4800, 475, 475});
+    setUpFace(picExpression2, {5160, 4800, 475, 475});
+
+    lblCheerleader.setGeometry({720, 4800, 4335, 480});
+    lblCheerleader.setCaption(kAppTitle);
+    lblCheerleader.setBackColor(kStripBack);
+    lblCheerleader.setForeColor({0, 0, 255});
+    lblCheerleader.setFont(arial(18, true));
+    lblCheerleader.setAlignment(ui::Align::Center);
+
+    frameGameStats.setGeometry({120, 5330, 2415, 1775});
+    frameGameStats.setCaption("");
+    frameGameStats.setBackColor(kWindowBack);
+
+    setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, "Matches:", ui::Align::Right);
+    setUpValueLabel(lblNumMatches, {1830, 240, 450, 420}, "0");
+    setUpCaptionLabel(lblTries, {510, 720, 975, 375}, "Tries:", ui::Align::Right);
+    setUpValueLabel(lblNumTries, {1630, 720, 650, 420}, "0");
+    setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, "Time:", ui::Align::Right);
+    setUpValueLabel(lblGameTime, {1335, 1200, 940, 420}, "0:00");
+
+    setUpButton(cmdStart, {2640, 5400, 3015, 495}, "&Start New Game", {208, 208, 255});
+    setUpButton(cmdChange, {2640, 6000, 3015, 495}, "&Change Contents", {252, 185, 255});
+    setUpButton(cmdHelp, {2640, 6600, 1575, 495}, "&Help", {163, 228, 198});
+    setUpButton(cmdExit, {4320, 6600, 1335, 495}, "E&xit", {215, 221, 138});
+
+    std::vector<ui::Control*> order = {&cmdStart, &cmdChange, &cmdHelp, &cmdExit};
+    for (int k = 1; k <= 20; ++k) order.push_back(&picBox(k));
+    order.push_back(&picExpression1);
+    order.push_back(&picExpression2);
+    form.setFocusOrder(order);
+    cmdStart.setFocus();
+}
+
+void frmPairwickGame::ConnectEvents()
+{
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+}

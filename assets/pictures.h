@@ -1,0 +1,25 @@
+// The game's own pictures, drawn pixel by pixel in the sixteen colours of a
+// classic icon: the four faces of the message line and the window icon.
+#pragma once
+
+#include "ui/image.h"
+
+#include <vector>
+
+namespace pictures {
+
+enum class Face { Laugh, Smile, Flatmouth, Frown };
+
+// A yellow face with a black outline and upright oval eyes, transparent
+// outside the disc; size is 32 or 16.
+ui::IndexedImage face(Face kind, int size);
+
+// A blank window at an angle: white sheet, cyan title strip, grey shadow.
+// colours is 16 or 2 (black and white).
+ui::IndexedImage windowIcon(int size, int colours);
+
+// The three images of the window icon: 32 x 32 in two colours, 32 x 32 and
+// 16 x 16 in sixteen.
+std::vector<ui::IndexedImage> windowIconImages();
+
+} // namespace pictures

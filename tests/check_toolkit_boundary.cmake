@@ -1,0 +1,21 @@
+# The game reaches Qt only through ui/: no Qt header anywhere else but the
+# program's start.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
+     ${SOURCE_DIR}/contents/*.cpp ${SOURCE_DIR}/contents/*.h
+     ${SOURCE_DIR}/play/*.cpp ${SOURCE_DIR}/play/*.h
+     ${SOURCE_DIR}/assets/*.cpp ${SOURCE_DIR}/assets/*.h
+     ${SOURCE_DIR}/ui/controls.h ${SOURCE_DIR}/ui/services.h ${SOURCE_DIR}/ui/timer.h
+     ${SOURCE_DIR}/ui/types.h ${SOURCE_DIR}/ui/image.h ${SOURCE_DIR}/ui/text.h
+     ${SOURCE_DIR}/ui/application.h ${SOURCE_DIR}/ui/manual_clock.h)
+set(offenders "")
+foreach(f ${sources})
+  file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
+  if(hits)
+    list(APPEND offenders "${f}: ${hits}")
+  endif()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "Qt headers outside the toolkit layer:\n${offenders}")
+endif()
+list(LENGTH sources n)
+message(STATUS "no Qt header in ${n} files of the game or the toolkit layer's public headers")

@@ -1,0 +1,76 @@
+// A game in a test: the real window on the offscreen platform, with time
+// advanced by hand and message boxes, launches and random numbers under
+// the test's control.
+#pragma once
+
+#include "app/frmPairwickGame.h"
+#include "ui/manual_clock.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct RecordingMessages : ui::MessagePresenter {
+    struct Shown {
+        std::string title, text;
+    };
+    std::vector<Shown> shown;
+    std::function<void(const std::string& text)> whileOpen;   // runs as if the box were open
+    void show(const std::string& title, const std::string& text) override
+    {
+        shown.push_back({title, text});
+        if (whileOpen) whileOpen(text);
+    }
+};
+
+struct RecordingLauncher : ui::Launcher {
+    struct Launch {
+        std::string program;
+        std::vector<std::string> arguments;
+    };
+    std::vector<Launch> launches;
+    bool succeed = true;
+    bool start(const std::string& program, const std::vector<std::string>& arguments) override
+    {
+        launches.push_back({program, arguments});
+        return succeed;
+    }
+};
+
+// Hands out the numbers it is given, then goes on with a fixed sequence.
+struct ScriptedRandom : ui::RandomSource {
+    std::vector<float> numbers;
+    size_t position = 0;
+    unsigned state = 12345;
+    int seedings = 0;
+    void seedFromClock() override { ++seedings; }
+    float next() override
+    {
+        if (position < numbers.size()) return numbers[position++];
+        state = state * 1103515245u + 12345u;
+        return static_cast<float>((state >> 8) & 0xFFFFFF) / 16777216.0f;
+    }
+};
+
+struct Harness {
+    explicit Harness(std::string programFolder = ".");
+    ~Harness();
+
+    ui::ManualClock clock;
+    RecordingMessages messages;
+    RecordingLauncher launcher;
+    ScriptedRandom random;
+    std::unique_ptr<frmPairwickGame> game;
+
+    QWidget* window() const;
+    QWidget* widget(const char* name) const;
+    // What a control shows on screen now, at 1:1.
+    QImage grab(const char* name) const;
+    QImage grabWindow() const;
+    // The pixels inside a box's border.
+    QImage boxImage(int k) const;
+};

@@ -1,0 +1,87 @@
+#include "ui/application.h"
+
+#include "ui/qt_services.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+std::string noDisplayLine(const char* programPath)
+{
+    return std::string("Pairwick Game needs a graphical display and none could be reached; without a desktop, run it as: xvfb-run -a ") +
+           (programPath ? programPath : "pairwick-game");
+}
+
+const char* g_programPath = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Qt gives up with a fatal message when it cannot reach the display it was
+// told about; say it in one line of our own and leave with status 1.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", noDisplayLine(g_programPath).c_str());
+        std::_Exit(1);
+    }
+    // Qt's own words on the way to that fatal message would only repeat it.
+    if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa."))) return;
+    if (g_previousHandler) g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+std::optional<std::string> Application::displayProblem(const char* programPath)
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return noDisplayLine(programPath);
+#else
+    (void)programPath;
+#endif
+    return std::nullopt;
+}
+
+struct Application::Impl {
+    Impl(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+    QtTimerClock clock;
+    QtMessagePresenter messages;
+    ProcessLauncher launcher;
+    SystemRandom random;
+    Services services{clock, messages, launcher, random, applicationFolder()};
+};
+
+Application::Application(int& argc, char** argv)
+{
+    g_programPath = argc > 0 ? argv[0] : nullptr;
+    g_previousHandler = qInstallMessageHandler(startupMessageHandler);
+    impl_ = std::make_unique<Impl>(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+}
+
+Application::~Application() = default;
+
+Services& Application::services() { return impl_->services; }
+
+int Application::run() { return impl_->app.exec(); }
+
+std::string documentViewer()
+{
+#if defined(Q_OS_WIN)
+    return "notepad";
+#elif defined(Q_OS_MACOS)
+    return "open";
+#else
+    return "xdg-open";
+#endif
+}
+
+} // namespace ui

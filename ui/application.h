@@ -1,0 +1,32 @@
+// Program start on the toolkit's side: the application object with the
+// real clock, message boxes, launcher and random source, and its event loop.
+#pragma once
+
+#include "ui/services.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+class Application {
+public:
+    // Why no window can be opened here (no display), or nothing when one can.
+    static std::optional<std::string> displayProblem(const char* programPath);
+
+    Application(int& argc, char** argv);
+    ~Application();
+    Services& services();
+    // Serves events until the window is closed; the program's exit status.
+    int run();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The program that shows a text file to the player on this platform.
+std::string documentViewer();
+
+} // namespace ui

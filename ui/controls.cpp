@@ -1,0 +1,205 @@
+#include "ui/controls.h"
+
+#include "ui/text.h"
+#include "ui/widgets.h"
+
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, toQColor(c));
+    w->setPalette(pal);
+}
+
+template <typename W>
+W* make(QWidget* parent)
+{
+    return new W(parent);
+}
+
+} // namespace
+
+// --- Control ---
+
+Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name))
+{
+    widget_->setObjectName(qs(name_));
+}
+
+void Control::setGeometry(Twips t)
+{
+    widget_->setGeometry(twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height));
+}
+
+void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+bool Control::visible() const { return !widget_->isHidden(); }
+void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool Control::hasFocus() const { return widget_->hasFocus(); }
+
+// --- Window ---
+
+Window::Window(std::string name) : Control(new WindowWidget, std::move(name))
+{
+    installLook();
+    static_cast<WindowWidget*>(widget_)->closed = [this] {
+        if (onClosed) onClosed();
+    };
+}
+
+Window::~Window() { delete widget_; }
+
+void Window::setTitle(const std::string& title) { widget_->setWindowTitle(qs(title)); }
+
+void Window::setClientArea(Twips t)
+{
+    widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    const QRect r(twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height));
+    widget_->setFixedSize(r.size());
+    // A top-level widget's geometry is its client area, frame excluded.
+    widget_->setGeometry(r);
+}
+
+void Window::setBackColor(Color c) { setPaletteColor(widget_, QPalette::Window, c); }
+
+void Window::setIcon(const std::vector<IndexedImage>& images)
+{
+    QIcon icon;
+    for (const auto& image : images) icon.addPixmap(QPixmap::fromImage(toQImage(image)));
+    widget_->setWindowIcon(icon);
+}
+
+void Window::setFocusOrder(const std::vector<Control*>& order)
+{
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+}
+
+void Window::show() { widget_->show(); }
+
+void Window::closeAndEnd() { widget_->close(); }
+
+// --- Frame ---
+
+Frame::Frame(Control& parent, std::string name) : Control(make<FrameWidget>(parent.widget()), std::move(name)) {}
+
+FrameWidget* Frame::frame() const { return static_cast<FrameWidget*>(widget_); }
+
+void Frame::setCaption(const std::string& caption)
+{
+    frame()->caption = qs(caption);
+    widget_->update();
+}
+
+std::string Frame::caption() const { return frame()->caption.toStdString(); }
+
+void Frame::setBackColor(Color c)
+{
+    frame()->back = toQColor(c);
+    widget_->update();
+}
+
+void Frame::setForeColor(Color c)
+{
+    frame()->fore = toQColor(c);
+    widget_->update();
+}
+
+void Frame::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
+
+// --- Label ---
+
+Label::Label(Control& parent, std::string name) : Control(make<QLabel>(parent.widget()), std::move(name))
+{
+    auto* label = static_cast<QLabel*>(widget_);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setCaption(const std::string& caption) { static_cast<QLabel*>(widget_)->setText(qs(caption)); }
+std::string Label::caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
+
+void Label::setBackColor(Color c)
+{
+    widget_->setAutoFillBackground(true);
+    setPaletteColor(widget_, QPalette::Window, c);
+}
+
+void Label::setTransparent() { widget_->setAutoFillBackground(false); }
+void Label::setForeColor(Color c) { setPaletteColor(widget_, QPalette::WindowText, c); }
+Color Label::foreColor() const { return fromQColor(widget_->palette().color(QPalette::WindowText)); }
+void Label::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
+
+void Label::setAlignment(Align a)
+{
+    const Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
+    static_cast<QLabel*>(widget_)->setAlignment(h | Qt::AlignTop);
+}
+
+// --- Button ---
+
+Button::Button(Control& parent, std::string name) : Control(make<QPushButton>(parent.widget()), std::move(name))
+{
+    QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, [this] {
+        if (onClick) onClick();
+    });
+}
+
+void Button::setCaption(const std::string& caption) { static_cast<QPushButton*>(widget_)->setText(qs(caption)); }
+std::string Button::caption() const { return static_cast<QPushButton*>(widget_)->text().toStdString(); }
+void Button::setBackColor(Color c) { setPaletteColor(widget_, QPalette::Button, c); }
+void Button::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
+void Button::click() { static_cast<QPushButton*>(widget_)->click(); }
+
+// --- PictureBox ---
+
+PictureBox::PictureBox(Control& parent, std::string name)
+    : Control(make<PictureWidget>(parent.widget()), std::move(name))
+{
+    picture()->clicked = [this] {
+        if (onClick) onClick();
+    };
+    widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+PictureWidget* PictureBox::picture() const { return static_cast<PictureWidget*>(widget_); }
+
+void PictureBox::setBackColor(Color c) { picture()->setBack(toQColor(c)); }
+void PictureBox::setForeColor(Color c) { picture()->fore = toQColor(c); }
+void PictureBox::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
+void PictureBox::setBorder(bool flatSingle) { picture()->setBorder(flatSingle); }
+// Reached with Tab, never by a click: a click on a box before a game must not move the focus.
+void PictureBox::setTakesFocus(bool takes) { widget_->setFocusPolicy(takes ? Qt::TabFocus : Qt::NoFocus); }
+
+void PictureBox::setScale(double left, double top, double right, double bottom)
+{
+    picture()->setScale(left, top, right, bottom);
+}
+
+void PictureBox::clear() { picture()->clear(); }
+void PictureBox::print(const std::string& text) { picture()->print(qs(text)); }
+void PictureBox::printNumber(long value) { print(value >= 0 ? " " + numberToText(value) : numberToText(value)); }
+void PictureBox::line(double x1, double y1, double x2, double y2) { picture()->line(x1, y1, x2, y2); }
+void PictureBox::setPicture(const IndexedImage& image) { picture()->setPicture(toQImage(image)); }
+
+bool PictureBox::loadPicture(const std::string& path)
+{
+    QImageReader reader(qs(path));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) return false;
+    picture()->setPicture(image);
+    return true;
+}
+
+} // namespace ui

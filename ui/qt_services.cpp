@@ -1,0 +1,82 @@
+#include "ui/qt_services.h"
+
+#include "ui/timer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+#include <chrono>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace ui {
+
+QtTimerClock::QtTimerClock() = default;
+QtTimerClock::~QtTimerClock() = default;
+
+void QtTimerClock::start(Timer& timer, int intervalMs)
+{
+    auto& slot = timers_[&timer];
+    if (!slot) {
+        slot = std::make_unique<QTimer>();
+        // The game clock counts seconds: a coarse timer may fire 5 % early.
+        slot->setTimerType(Qt::PreciseTimer);
+        QObject::connect(slot.get(), &QTimer::timeout, [&timer] { timer.fire(); });
+    }
+    slot->start(intervalMs);
+}
+
+void QtTimerClock::stop(Timer& timer)
+{
+    if (auto it = timers_.find(&timer); it != timers_.end()) it->second->stop();
+}
+
+void QtMessagePresenter::show(const std::string& title, const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments)
+{
+    QStringList args;
+    for (const auto& a : arguments) args << QString::fromStdString(a);
+    QProcess process;
+    process.setProgram(QString::fromStdString(program));
+    process.setArguments(args);
+#ifdef Q_OS_WIN
+    // Opens minimised and active.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
+        a->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        a->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
+    });
+#endif
+    return process.startDetached();
+}
+
+void SystemRandom::seedFromClock()
+{
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    // Two games started within one clock tick still get different boards.
+    engine_.seed(static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32) ^ (++seeds_ * 0x9E3779B9u));
+}
+
+float SystemRandom::next()
+{
+    // 24 random bits: every value is exact in single precision and below 1.
+    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+}
+
+std::string applicationFolder()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+} // namespace ui

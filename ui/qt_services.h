@@ -1,0 +1,46 @@
+// The real clock, message boxes, launcher and random source.
+#pragma once
+
+#include "ui/services.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <unordered_map>
+
+class QTimer;
+
+namespace ui {
+
+class QtTimerClock : public TimerClock {
+public:
+    QtTimerClock();
+    ~QtTimerClock() override;
+    void start(Timer& timer, int intervalMs) override;
+    void stop(Timer& timer) override;
+private:
+    std::unordered_map<Timer*, std::unique_ptr<QTimer>> timers_;
+};
+
+class QtMessagePresenter : public MessagePresenter {
+public:
+    void show(const std::string& title, const std::string& text) override;
+};
+
+class ProcessLauncher : public Launcher {
+public:
+    bool start(const std::string& program, const std::vector<std::string>& arguments) override;
+};
+
+class SystemRandom : public RandomSource {
+public:
+    void seedFromClock() override;
+    float next() override;
+private:
+    std::mt19937 engine_;
+    std::uint32_t seeds_ = 0;
+};
+
+std::string applicationFolder();
+
+} // namespace ui

@@ -1,0 +1,54 @@
+// What the game needs of the machine besides its window: a clock for its
+// timers, modal message boxes, a program launcher, a random source and the
+// program's folder. The real program gets the toolkit's; tests swap in
+// their own to advance time by hand and to record boxes and launches.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Timer;
+
+class TimerClock {
+public:
+    virtual ~TimerClock() = default;
+    // Start a full interval for a timer that is not running.
+    virtual void start(Timer& timer, int intervalMs) = 0;
+    // The timer never fires again until started anew.
+    virtual void stop(Timer& timer) = 0;
+};
+
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+    // Modal: returns when the player has closed the box.
+    virtual void show(const std::string& title, const std::string& text) = 0;
+};
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Starts a program with these arguments, each passed as it is (no shell),
+    // without waiting. False when it could not be started.
+    virtual bool start(const std::string& program, const std::vector<std::string>& arguments) = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seedFromClock() = 0;
+    // Uniform in [0, 1).
+    virtual float next() = 0;
+};
+
+struct Services {
+    TimerClock& clock;
+    MessagePresenter& messages;
+    Launcher& launcher;
+    RandomSource& random;
+    std::string programFolder;   // no trailing separator
+};
+
+} // namespace ui

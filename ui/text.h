@@ -1,0 +1,23 @@
+// The run-time's number and text operations, with the exact rounding and
+// formatting the game relies on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+// Nearest whole number, halves to even, stored in a 16-bit integer.
+std::int16_t roundToInteger(double value);
+
+// Decimal digits, a minus sign if negative, no blank.
+std::string numberToText(long value);
+
+// Surrounding blanks ignored; a leading minus makes it negative. Stops at
+// the first character that is not a digit; no digits read as 0.
+long textToNumber(const std::string& text);
+
+// Characters by position (from 1) and count; clipped to the text.
+std::string partOfText(const std::string& text, int start, int count);
+
+} // namespace ui

@@ -1,0 +1,30 @@
+// Plain value types that the game hands to the toolkit layer: colours,
+// twip rectangles, fonts and text alignment.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ui {
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+// Positions and sizes in twips; 15 twips are one pixel at 96 dpi.
+struct Twips {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct Font {
+    std::string family = "Arial";
+    double points = 8.25;
+    bool bold = false;
+};
+
+enum class Align { Left, Center, Right };
+
+inline constexpr int kTwipsPerPixel = 15;
+
+} // namespace ui

@@ -1,0 +1,225 @@
+#include "ui/widgets.h"
+
+#include "ui/text.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace ui {
+
+QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+Color fromQColor(const QColor& c)
+{
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+}
+
+QFont toQFont(const Font& f)
+{
+    QFont font(QString::fromStdString(f.family));
+    // Sized in pixels at 96 dpi, so that text keeps its place in a layout
+    // that is itself fixed in pixels, whatever dpi the screen reports.
+    font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
+    font.setBold(f.bold);
+    return font;
+}
+
+QImage toQImage(const IndexedImage& image)
+{
+    QImage out(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Color c = image.at(x, y);
+            out.setPixel(x, y, image.isTransparent(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b));
+        }
+    return out;
+}
+
+int twipsToPixels(int twips) { return roundToInteger(static_cast<double>(twips) / kTwipsPerPixel); }
+
+// --- window ---
+
+WindowWidget::WindowWidget() { setAutoFillBackground(true); }
+
+void WindowWidget::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (closed) closed();
+    QCoreApplication::quit();
+}
+
+// --- frame ---
+
+FrameWidget::FrameWidget(QWidget* parent) : QWidget(parent) {}
+
+void FrameWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), back);
+    const QFontMetrics fm(font());
+    // The etched border runs through the middle of the caption's line.
+    const int top = fm.height() / 2;
+    const QRect r = rect().adjusted(0, top, -1, -1);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::white);
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    if (!caption.isEmpty()) {
+        const int left = 8;
+        const QRect textRect(left, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+        p.fillRect(textRect, back);
+        p.setPen(fore);
+        p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+    }
+}
+
+// --- picture box ---
+
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
+
+QRect PictureWidget::innerRect() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
+
+void PictureWidget::ensureCanvas()
+{
+    const QSize size = innerRect().size().expandedTo(QSize(1, 1));
+    if (canvas_.size() == size) return;
+    canvas_ = QImage(size, QImage::Format_RGB32);
+    if (!scaleSet_) {
+        right_ = size.width();
+        bottom_ = size.height();
+    }
+    clear();
+}
+
+const QImage& PictureWidget::canvas()
+{
+    ensureCanvas();
+    return canvas_;
+}
+
+void PictureWidget::setBack(const QColor& c)
+{
+    back_ = c;
+    clear();
+}
+
+void PictureWidget::setBorder(bool on)
+{
+    border_ = on;
+    ensureCanvas();
+    update();
+}
+
+void PictureWidget::setScale(double left, double top, double right, double bottom)
+{
+    ensureCanvas();
+    scaleSet_ = true;
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+    currentX_ = left;
+    currentY_ = top;
+}
+
+QPoint PictureWidget::toPixel(double x, double y) const
+{
+    const double px = (x - left_) * canvas_.width() / (right_ - left_);
+    const double py = (y - top_) * canvas_.height() / (bottom_ - top_);
+    return {roundToInteger(px), roundToInteger(py)};
+}
+
+void PictureWidget::clear()
+{
+    ensureCanvas();
+    canvas_.fill(back_);
+    if (!picture_.isNull()) {
+        QPainter p(&canvas_);
+        p.drawImage(0, 0, picture_);
+    }
+    currentX_ = left_;
+    currentY_ = top_;
+    update();
+}
+
+void PictureWidget::print(const QString& text)
+{
+    ensureCanvas();
+    QPainter p(&canvas_);
+    p.setFont(font());
+    p.setPen(fore);
+    const QFontMetrics fm(font());
+    const QPoint at = toPixel(currentX_, currentY_);
+    p.drawText(at.x(), at.y() + fm.ascent(), text);
+    // The drawing position moves to the start of the next line.
+    currentX_ = left_;
+    currentY_ += fm.height() * (bottom_ - top_) / canvas_.height();
+    update();
+}
+
+void PictureWidget::line(double x1, double y1, double x2, double y2)
+{
+    ensureCanvas();
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(fore, 1, Qt::SolidLine, Qt::SquareCap));
+    const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
+    p.drawLine(a, b);
+    currentX_ = x2;
+    currentY_ = y2;
+    update();
+}
+
+void PictureWidget::setPicture(const QImage& image)
+{
+    picture_ = image;
+    clear();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*)
+{
+    ensureCanvas();
+    QPainter p(this);
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    p.drawImage(innerRect().topLeft(), canvas_);
+}
+
+// A click is the left button pressed and released over the box. A real
+// double-click arrives as press, release, double-click, release: its second
+// half is no click of its own. A double-click that comes alone (as some
+// input drivers send it) is taken as the one click.
+void PictureWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        lastReleaseClicked_ = false;
+    }
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    if (!rect().contains(event->position().toPoint())) return;
+    lastReleaseClicked_ = true;
+    if (clicked) clicked();
+}
+
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const bool firstHalfClicked = lastReleaseClicked_;
+    lastReleaseClicked_ = false;
+    pressed_ = false;
+    if (!firstHalfClicked && clicked) clicked();
+}
+
+} // namespace ui

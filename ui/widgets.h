@@ -1,0 +1,85 @@
+// The toolkit's side of the controls: Qt widgets that paint exactly what the
+// game asks for. Only ui/ sees this file.
+#pragma once
+
+#include "ui/image.h"
+#include "ui/types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+QColor toQColor(Color c);
+Color fromQColor(const QColor& c);
+QFont toQFont(const Font& f);
+QImage toQImage(const IndexedImage& image);
+int twipsToPixels(int twips);
+
+class WindowWidget : public QWidget {
+public:
+    WindowWidget();
+    std::function<void()> closed;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(QWidget* parent);
+    QString caption;
+    QColor back{255, 255, 255};
+    QColor fore{0, 0, 0};
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class PictureWidget : public QWidget {
+public:
+    explicit PictureWidget(QWidget* parent);
+
+    void setBack(const QColor& c);
+    void setBorder(bool on);
+    void setScale(double left, double top, double right, double bottom);
+    void clear();
+    void print(const QString& text);
+    void line(double x1, double y1, double x2, double y2);
+    void setPicture(const QImage& image);
+
+    // What the box shows inside its border, at its own pixel size.
+    const QImage& canvas();
+    QRect innerRect() const;
+
+    QColor fore{0, 0, 0};
+    std::function<void()> clicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void ensureCanvas();
+    QPoint toPixel(double x, double y) const;
+
+    QImage canvas_;
+    QImage picture_;
+    QColor back_{255, 255, 255};
+    bool border_ = false;
+    bool scaleSet_ = false;
+    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
+    double currentX_ = 0, currentY_ = 0;
+    bool pressed_ = false;
+    bool lastReleaseClicked_ = false;
+};
+
+// Fusion, with access keys always underlined and buttons painted flat in
+// their own back colour with a classic bevel.
+void installLook();
+
+} // namespace ui

@@ -1,4 +1,209 @@
+// What a box shows: segments as four one-pixel strokes, the figures of both
+// line kinds, printed digits and symbols, and the cycle of content kinds.
+#include "tests/support/harness.h"
+
+#include <QFontMetrics>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+#include <set>
+
+namespace {
+
+const QRgb kBack = qRgb(192, 255, 192), kInk = qRgb(0, 0, 128);
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels inkOf(const QImage& image)
+{
+    Pixels ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kBack) ink.insert({x, y});
+    return ink;
+}
+
+// Pixels of a vertical stroke from row y1 to row y2, both included.
+void addColumn(Pixels& p, int x, int y1, int y2)
+{
+    for (int y = y1; y <= y2; ++y) p.insert({x, y});
+}
+
+} // namespace
+
+class DrawingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Harness> h;
+    frmPairwickGame& g() { return *h->game; }
+
+    // Box 1 blank, then these segments drawn in it.
+    QImage drawSegments(const std::vector<std::string>& segments)
+    {
+        g().intBox = 1;
+        g().picBox(1).clear();
+        for (const auto& s : segments) g().DrawSegment(s);
+        return h->boxImage(1);
+    }
+
+    QImage drawPair(const std::string& kind, int pair)
+    {
+        g().strContentKind = kind;
+        g().intBoard(1) = static_cast<std::int16_t>(pair);
+        g().intBox = 1;
+        g().DrawBox();
+        return h->boxImage(1);
+    }
+
+private slots:
+    void init() { h = std::make_unique<Harness>(); }
+    void cleanup() { h.reset(); }
+
+    void longVerticalSegmentIsFourStrokes()
+    {
+        // (33,-7)-(33,-59), (33,-8)-(33,-60), (32,-8)-(32,-60), (32,-7)-(32,-59)
+        Pixels expected;
+        addColumn(expected, 33, 7, 59);
+        addColumn(expected, 33, 8, 60);
+        addColumn(expected, 32, 8, 60);
+        addColumn(expected, 32, 7, 59);
+        const QImage image = drawSegments({" 0 4 0-4"});
+        QCOMPARE(inkOf(image), expected);
+        for (const auto& [x, y] : expected) QCOMPARE(image.pixel(x, y), kInk);
+    }
+
+    void diagonalSegmentIsExactAt1To1()
+    {
+        // " 2 2-2-2": (46,-20)-(20,-46): a 45-degree band with no antialiasing.
+        const QImage image = drawSegments({" 2 2-2-2"});
+        const Pixels ink = inkOf(image);
+        for (const auto& [x, y] : ink) QCOMPARE(image.pixel(x, y), kInk);
+        QVERIFY(ink.count({46, 20}) && ink.count({20, 46}) && ink.count({19, 47}) && ink.count({45, 21}));
+        for (const auto& [x, y] : ink) QVERIFY(x >= 19 && x <= 46 && y >= 20 && y <= 47);
+    }
+
+    void everyFigureLiesInsideTheBox_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("pair");
+        for (const char* kind : {"Shape", "Lines"})
+            for (int pair = 1; pair <= 10; ++pair) QTest::addRow("%s %d", kind, pair) << QString(kind) << pair;
+    }
+    void everyFigureLiesInsideTheBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, pair);
+        const Pixels ink = inkOf(drawPair(kind.toStdString(), pair));
+        QVERIFY(!ink.empty());
+        for (const auto& [x, y] : ink) QVERIFY2(x >= 6 && x <= 59 && y >= 7 && y <= 60, qPrintable(QString("%1,%2").arg(x).arg(y)));
+    }
+
+    // A figure that draws a line twice looks as it does with the line drawn once.
+    void repeatedSegmentsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("pair");
+        QTest::newRow("triangle") << "Shape" << 8;
+        QTest::newRow("right triangle") << "Shape" << 9;
+        for (int pair : {1, 2, 4, 5, 9, 10}) QTest::addRow("lines %d", pair) << "Lines" << pair;
+    }
+    void repeatedSegmentsChangeNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, pair);
+        const QImage drawn = drawPair(kind.toStdString(), pair);
+        std::vector<std::string> unique;
+        for (int s = 1; s <= 4; ++s) {
+            const std::string seg = kind == "Shape" ? g().strShapes(s, pair) : g().strCrossedLines(s, pair);
+            if (std::find(unique.begin(), unique.end(), seg) == unique.end()) unique.push_back(seg);
+        }
+        QVERIFY(unique.size() < 4);
+        QCOMPARE(drawSegments(unique), drawn);
+    }
+
+    void hexagonHasSixSegments()
+    {
+        const QImage hexagon = drawPair("Shape", 10);
+        std::vector<std::string> four;
+        for (int s = 1; s <= 4; ++s) four.push_back(g().strShapes(s, 10));
+        auto six = four;
+        six.push_back("-4 0-2 3");
+        six.push_back("-2 3 2 3");
+        QCOMPARE(drawSegments(six), hexagon);
+        QVERIFY(drawSegments(four) != hexagon);
+        // The top side runs from (20,-13) to (46,-13) and beyond, one unit each way.
+        for (int x = 19; x <= 46; ++x) QCOMPARE(hexagon.pixel(x, 13), kInk);
+        // Crossed lines for pair 10 draw no extra segments.
+        std::vector<std::string> lines;
+        for (int s = 1; s <= 4; ++s) lines.push_back(g().strCrossedLines(s, 10));
+        QCOMPARE(drawPair("Lines", 10), drawSegments(lines));
+    }
+
+    // " d" from the top-left corner: nothing left of the blank's width,
+    // nothing below one line of the box's font.
+    void printedContentsStayWhereABlankAndOneCharacterCan_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("pair");
+        for (const char* kind : {"Digit", "Symbol"})
+            for (int pair = 1; pair <= 10; ++pair) QTest::addRow("%s %d", kind, pair) << QString(kind) << pair;
+    }
+    void printedContentsStayWhereABlankAndOneCharacterCan()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, pair);
+        const QFontMetrics fm(g().picBox(1).widget()->font());
+        const QString text = kind == "Digit" ? " " + QString::number(pair - 1) : QString::fromStdString(g().strSymbols(pair));
+        const Pixels ink = inkOf(drawPair(kind.toStdString(), pair));
+        QVERIFY(!ink.empty());
+        const int left = fm.horizontalAdvance(' ') - 2, right = fm.horizontalAdvance(text) + 2;
+        for (const auto& [x, y] : ink) {
+            QVERIFY2(x >= left && x <= right, qPrintable(QString("x %1 outside %2..%3").arg(x).arg(left).arg(right)));
+            QVERIFY(y <= fm.height());
+        }
+    }
+
+    void digitsOfTheOrderedBoardDiffer()
+    {
+        // Pair 1 prints 0 and pair 10 prints 9: all ten different, as drawn at start.
+        std::vector<QImage> seen;
+        for (int pair = 1; pair <= 10; ++pair) seen.push_back(drawPair("Digit", pair));
+        for (size_t a = 0; a < seen.size(); ++a)
+            for (size_t b = a + 1; b < seen.size(); ++b) QVERIFY(seen[a] != seen[b]);
+    }
+
+    void contentKindsCycle()
+    {
+        const std::vector<std::pair<std::string, std::string>> cycle = {
+            {"Symbol", "Match Symbols"}, {"Shape", "Match Shapes"}, {"Lines", "Match Crossed Lines"}, {"Digit", "Match Digits"}};
+        QImage previous = h->boxImage(1);
+        for (const auto& [kind, caption] : cycle) {
+            g().intBoard(1) = 7;                 // a shuffled board is put back in order
+            g().NextContentKind();
+            QCOMPARE(g().strContentKind, kind);
+            QCOMPARE(g().frameBoxArray.caption(), caption);
+            for (int k = 1; k <= 20; ++k) QCOMPARE(int(g().intBoard(k)), k <= 10 ? k : k - 10);
+            for (int k = 1; k <= 10; ++k) QCOMPARE(h->boxImage(k), h->boxImage(k + 10));
+            QVERIFY(h->boxImage(1) != previous);
+            previous = h->boxImage(1);
+        }
+    }
+
+    void unknownKindLeavesBoxesBlankAndKindUnchanged()
+    {
+        g().strContentKind = "digit";           // compared exactly
+        g().NextContentKind();
+        QCOMPARE(g().strContentKind, std::string("digit"));
+        QCOMPARE(g().frameBoxArray.caption(), std::string("Match Digits"));
+        for (int k = 1; k <= 20; ++k) QVERIFY(inkOf(h->boxImage(k)).empty());
+    }
+
+    void clearAllBoxesLeavesIntBoxAlone()
+    {
+        g().intBox = 7;
+        g().ClearAllBoxes();
+        QCOMPARE(g().intBox, 7);
+        for (int k = 1; k <= 20; ++k) QVERIFY(inkOf(h->boxImage(k)).empty());
+    }
+};
+
+QTEST_MAIN(DrawingTest)
 #include "test_drawing.moc"

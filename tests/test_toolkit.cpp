@@ -1,4 +1,282 @@
+// The toolkit layer's promises: timers on the hand-advanced clock, picture
+// boxes that keep their drawing, user scales, printing, access keys, and
+// the run-time's rounding and text operations.
+#include "tests/support/harness.h"
+#include "ui/controls.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
+
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+    struct Log {
+        std::vector<std::pair<std::int64_t, std::string>> fired;
+    };
+
+private slots:
+    void enablingRunningTimerKeepsItsInterval()
+    {
+        ui::ManualClock clock;
+        ui::Timer t(clock, "t", 500);
+        int ticks = 0;
+        t.onTimer = [&] { ++ticks; };
+        t.setEnabled(true);
+        clock.advance(300);
+        t.setEnabled(true);                 // no restart
+        clock.advance(200);
+        QCOMPARE(ticks, 1);
+        clock.advance(499);
+        QCOMPARE(ticks, 1);
+        clock.advance(1);
+        QCOMPARE(ticks, 2);
+    }
+
+    void enablingStoppedTimerStartsFullInterval()
+    {
+        ui::ManualClock clock;
+        ui::Timer t(clock, "t", 1000);
+        int ticks = 0;
+        t.onTimer = [&] { ++ticks; };
+        t.setEnabled(true);
+        clock.advance(700);
+        t.setEnabled(false);
+        clock.advance(5000);
+        QCOMPARE(ticks, 0);                 // a disabled timer never fires
+        t.setEnabled(true);
+        QCOMPARE(clock.dueIn(t), 1000);
+        clock.advance(999);
+        QCOMPARE(ticks, 0);
+        clock.advance(1);
+        QCOMPARE(ticks, 1);
+        QVERIFY(t.enabled());
+    }
+
+    void dueTimersFireInTimeOrderEachToItsEnd()
+    {
+        ui::ManualClock clock;
+        ui::Timer a(clock, "a", 300), b(clock, "b", 200), c(clock, "c", 100);
+        Log log;
+        bool inHandler = false;
+        auto record = [&](ui::Timer& t) {
+            return [&] {
+                QVERIFY(!inHandler);
+                inHandler = true;
+                log.fired.emplace_back(clock.now(), t.name());
+                inHandler = false;
+            };
+        };
+        a.onTimer = record(a);
+        b.onTimer = [&] {
+            record(b)();
+            b.setEnabled(false);
+            c.setEnabled(true);              // one-shot that starts another
+        };
+        c.onTimer = [&] {
+            record(c)();
+            c.setEnabled(false);
+        };
+        a.setEnabled(true);
+        b.setEnabled(true);
+        clock.advance(650);
+        const std::vector<std::pair<std::int64_t, std::string>> expected = {
+            {200, "b"}, {300, "a"}, {300, "c"}, {600, "a"}};
+        QCOMPARE(log.fired, expected);
+        QCOMPARE(clock.now(), 650);
+    }
+
+    void timerDisabledByAnotherHandlerAtTheSameInstantDoesNotFire()
+    {
+        ui::ManualClock clock;
+        ui::Timer first(clock, "first", 500), second(clock, "second", 500);
+        int secondTicks = 0;
+        first.onTimer = [&] { second.setEnabled(false); };
+        second.onTimer = [&] { ++secondTicks; };
+        first.setEnabled(true);
+        second.setEnabled(true);
+        clock.advance(500);
+        QCOMPARE(secondTicks, 0);
+    }
+
+    void roundingHalvesToEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0.5") << 0.5 << 0;
+        QTest::newRow("1.5") << 1.5 << 2;
+        QTest::newRow("2.5") << 2.5 << 2;
+        QTest::newRow("-0.5") << -0.5 << 0;
+        QTest::newRow("-1.5") << -1.5 << -2;
+        QTest::newRow("-2.5") << -2.5 << -2;
+        QTest::newRow("2.4") << 2.4 << 2;
+        QTest::newRow("-26.4") << -26.4 << -26;
+        QTest::newRow("59.4") << 59.4 << 59;
+        QTest::newRow("-59.4") << -59.4 << -59;
+        QTest::newRow("31.67") << 475.0 / 15 << 32;
+    }
+    void roundingHalvesToEven()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(int(ui::roundToInteger(value)), expected);
+    }
+
+    void textOperations()
+    {
+        QCOMPARE(ui::numberToText(0), std::string("0"));
+        QCOMPARE(ui::numberToText(-12), std::string("-12"));
+        QCOMPARE(ui::numberToText(1000), std::string("1000"));
+        QCOMPARE(ui::textToNumber(" 3"), 3L);
+        QCOMPARE(ui::textToNumber("-4"), -4L);
+        QCOMPARE(ui::textToNumber("  12  "), 12L);
+        QCOMPARE(ui::textToNumber(" 0"), 0L);
+        QCOMPARE(ui::partOfText(" 3-3-3-3", 3, 2), std::string("-3"));
+        QCOMPARE(ui::partOfText(" 3-3-3-3", 7, 2), std::string("-3"));
+        QCOMPARE(ui::partOfText("abc", 3, 5), std::string("c"));
+        QCOMPARE(ui::partOfText("abc", 4, 1), std::string());
+    }
+
+    // A box with the game's scale: 0..66 across, 0..-66 down, one unit a pixel.
+    void pictureBoxKeepsDrawingWhileHiddenAndBeforeShown()
+    {
+        ui::Window window("w");
+        ui::PictureBox box(window, "box");
+        box.setGeometry({0, 0, 1020, 1020});
+        box.setBorder(true);
+        box.setBackColor({192, 255, 192});
+        box.setForeColor({0, 0, 128});
+        box.setScale(0, 0, 66, -66);
+        box.setVisible(false);
+        box.line(10, -5, 20, -5);            // drawn before anything is shown
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        auto* w = static_cast<ui::PictureWidget*>(box.widget());
+        QCOMPARE(w->canvas().size(), QSize(66, 66));
+        box.setVisible(true);
+        const QImage shown = box.widget()->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(1 + 15, 1 + 5)), QColor(0, 0, 128));   // inside the border
+        QCOMPARE(QColor(shown.pixel(0, 0)), QColor(0, 0, 0));              // the border itself
+        QCOMPARE(QColor(shown.pixel(1 + 15, 1 + 6)), QColor(192, 255, 192));
+    }
+
+    void userScaleMapsCornersAndYGrowsUpwards()
+    {
+        ui::Window window("w");
+        ui::PictureBox box(window, "box");
+        box.setGeometry({0, 0, 1020, 1020});
+        box.setBorder(true);
+        box.setBackColor({255, 255, 255});
+        box.setForeColor({0, 0, 0});
+        box.setScale(0, 0, 66, -66);
+        box.line(0, 0, 0, 0);
+        box.line(65, -65, 65, -65);
+        box.line(33, -7, 33, -7);
+        box.setScale(-1, 1, 1, -1);           // centred, y up: (-1, 1) is top-left
+        box.line(0, 0, 0, 0);
+        const QImage& c = static_cast<ui::PictureWidget*>(box.widget())->canvas();
+        QCOMPARE(QColor(c.pixel(0, 0)), QColor(0, 0, 0));
+        QCOMPARE(QColor(c.pixel(65, 65)), QColor(0, 0, 0));
+        QCOMPARE(QColor(c.pixel(33, 7)), QColor(0, 0, 0));
+        QCOMPARE(QColor(c.pixel(33, 33)), QColor(0, 0, 0));
+        QCOMPARE(QColor(c.pixel(33, 59)), QColor(255, 255, 255));
+    }
+
+    void linesIncludeBothEnds()
+    {
+        ui::Window window("w");
+        ui::PictureBox box(window, "box");
+        box.setGeometry({0, 0, 1020, 1020});
+        box.setBorder(true);
+        box.setBackColor({255, 255, 255});
+        box.setForeColor({0, 0, 0});
+        box.setScale(0, 0, 66, -66);
+        box.line(10, -20, 10, -30);
+        box.line(40, -10, 30, -10);
+        const QImage& c = static_cast<ui::PictureWidget*>(box.widget())->canvas();
+        int vertical = 0, horizontal = 0;
+        for (int y = 0; y < 66; ++y) vertical += c.pixel(10, y) == qRgb(0, 0, 0);
+        for (int x = 0; x < 66; ++x) horizontal += c.pixel(x, 10) == qRgb(0, 0, 0);
+        QCOMPARE(vertical, 11);
+        QCOMPARE(horizontal, 11);
+        QCOMPARE(c.pixel(10, 20), qRgb(0, 0, 0));
+        QCOMPARE(c.pixel(10, 30), qRgb(0, 0, 0));
+        QCOMPARE(c.pixel(30, 10), qRgb(0, 0, 0));
+        QCOMPARE(c.pixel(40, 10), qRgb(0, 0, 0));
+    }
+
+    void clearResetsDrawingPositionAndNumbersGetABlank()
+    {
+        ui::Window window("w");
+        ui::PictureBox printed(window, "a"), expected(window, "b");
+        for (auto* box : {&printed, &expected}) {
+            box->setGeometry({0, 0, 1020, 1020});
+            box->setBorder(true);
+            box->setBackColor({255, 255, 255});
+            box->setForeColor({0, 0, 0});
+            box->setFont({"Arial", 36, false});
+            box->setScale(0, 0, 66, -66);
+        }
+        printed.print("x");
+        printed.line(50, -50, 60, -60);          // moves the drawing position too
+        printed.clear();
+        printed.printNumber(7);
+        expected.print(" 7");
+        auto canvas = [](ui::PictureBox& b) { return static_cast<ui::PictureWidget*>(b.widget())->canvas(); };
+        QCOMPARE(canvas(printed), canvas(expected));
+        expected.clear();
+        expected.print("-7");
+        printed.clear();
+        printed.printNumber(-7);                  // no blank before a negative number
+        QCOMPARE(canvas(printed), canvas(expected));
+    }
+
+    void ampersandMarksTheAccessKey()
+    {
+        ui::Window window("w");
+        ui::Button button(window, "b");
+        button.setGeometry({0, 0, 3015, 495});
+        button.setCaption("&Start New Game");
+        int clicks = 0;
+        button.onClick = [&] { ++clicks; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        QTest::keyClick(window.widget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(clicks, 1);   // an access key animates the press before it clicks
+        QCOMPARE(button.caption(), std::string("&Start New Game"));
+        QCOMPARE(static_cast<QPushButton*>(button.widget())->text(), QString("&Start New Game"));
+        QVERIFY(window.widget()->style()->styleHint(QStyle::SH_UnderlineShortcut) != 0);
+    }
+
+    void boxClickIsPressAndReleaseOverIt()
+    {
+        ui::Window window("w");
+        ui::PictureBox box(window, "box");
+        box.setGeometry({0, 0, 1020, 1020});
+        int clicks = 0;
+        box.onClick = [&] { ++clicks; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        QWidget* w = box.widget();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(w, Qt::RightButton, {}, QPoint(30, 30));
+        QCOMPARE(clicks, 1);
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(200, 200));   // let go elsewhere
+        QCOMPARE(clicks, 1);
+        // A real double-click: press, release, double-click, release.
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(30, 30));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(clicks, 2);
+        // A double-click that arrives on its own still counts once.
+        QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(clicks, 3);
+    }
+};
+
+QTEST_MAIN(ToolkitTest)
 #include "test_toolkit.moc"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the game and every test (installing what they need) and runs them all.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/scripts/packages.sh"
+"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j "$(nproc)"
+cd "$here/build"
+ctest --output-on-failure -j "$(nproc)"

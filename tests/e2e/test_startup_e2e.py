@@ -1,0 +1,65 @@
+"""The real program starts under X, shows its window and board, and Alt+X
+ends it with status 0."""
+
+import os
+import subprocess
+import sys
+
+from xsession import check, main
+
+WINDOW_BACK = (255, 224, 192)
+BOX_BACK = (192, 255, 192)
+STRIP_BACK = (255, 247, 206)
+NAVY = (0, 0, 128)
+
+
+def box_origin(k):
+    """Client-area pixel of box k's inner top-left corner."""
+    row, column = (k - 1) // 5, (k - 1) % 5
+    return 8 + 8 + 72 * column + 1, 8 + 16 + 72 * row + 1
+
+
+def without_display():
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    result = subprocess.run([sys.argv[1]], env=env, capture_output=True, text=True, timeout=30)
+    lines = [line for line in result.stderr.splitlines() if line.strip()]
+    check(result.returncode != 0, "with no display the program exits non-zero (got %d)" % result.returncode)
+    check(len(lines) == 1 and "xvfb-run" in lines[0], "and says so in one line: %r" % lines)
+
+
+def test(start):
+    without_display()
+    s = start()
+    window = s.open_game()
+    left, top, width, height = s.geometry()
+    check((width, height) == (387, 481), "client area is 387 x 481 (got %d x %d)" % (width, height))
+    check((left, top) == (48, 52), "client area opens at (48, 52) (got %d, %d)" % (left, top))
+    check(s.run("xdotool", "getwindowname", str(window)).strip() == "Pairwick Game", "title is Pairwick Game")
+
+    shot = s.screenshot()
+    check(s.client_pixel(shot, 2, 2) == WINDOW_BACK, "window back colour")
+    bx, by = box_origin(1)
+    check(s.client_pixel(shot, bx + 64, by + 64) == BOX_BACK, "box back colour")
+    check(s.client_pixel(shot, 48 + 2, 320 + 30) == STRIP_BACK, "message line back colour")
+    ink = sum(s.client_pixel(shot, bx + x, by + y) == NAVY for x in range(66) for y in range(66))
+    check(ink > 50, "navy ink in box 1 (%d pixels)" % ink)
+    # Boxes 1 and 11 hold the same pair, boxes 1 and 2 do not.
+    def box(k):
+        return s.client_region(shot, *box_origin(k), 66, 66)
+    check(box(1) == box(11) and box(1) != box(2), "the ordered board: box 11 repeats box 1")
+
+    s.focus()
+    s.key("alt+x")
+    status = s.wait_for_exit()
+    check(status == 0, "Alt+X ends the program with status 0 (got %s)" % status)
+
+    # Closing from the title bar (the window manager's close) ends it too.
+    s2 = start()
+    w2 = s2.open_game()
+    s2.close_from_title_bar(w2)
+    status = s2.wait_for_exit()
+    check(status == 0, "closing the window ends the program with status 0 (got %s)" % status)
+
+
+if __name__ == "__main__":
+    sys.exit(main(test))

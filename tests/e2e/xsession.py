@@ -1,0 +1,219 @@
+"""Drives the real program as a person would: its own Xvfb, the mouse and
+keyboard through xdotool (XTEST), and screenshots read from xwd."""
+
+import ctypes
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "Pairwick Game"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok:", what)
+
+
+class Screenshot:
+    def __init__(self, data):
+        (header_size, _version, _format, _depth, width, height, _xoffset, byte_order, _unit, _bit_order, _pad,
+         bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask, blue_mask, _bits_rgb, _entries,
+         ncolors) = struct.unpack(">20I", data[:80])
+        if bits_per_pixel not in (24, 32):
+            raise Failure("screenshots of %d bits a pixel are not supported" % bits_per_pixel)
+        self.bytes_per_pixel = bits_per_pixel // 8
+        self.width, self.height = width, height
+        self.bytes_per_line = bytes_per_line
+        self.little = byte_order == 0
+        self.masks = (red_mask, green_mask, blue_mask)
+        self.pixels = data[header_size + 12 * ncolors:]
+
+    def pixel(self, x, y):
+        offset = y * self.bytes_per_line + self.bytes_per_pixel * x
+        raw = self.pixels[offset:offset + self.bytes_per_pixel]
+        value = int.from_bytes(raw, "little" if self.little else "big")
+
+        def channel(mask):
+            shift = (mask & -mask).bit_length() - 1
+            return (value & mask) >> shift
+        return tuple(channel(m) for m in self.masks)
+
+    def region(self, x, y, w, h):
+        """The pixels of a rectangle, row by row, for comparing areas."""
+        return tuple(self.pixel(x + i, y + j) for j in range(h) for i in range(w))
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def send_delete_window(display_name, window):
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise Failure("cannot open display " + display_name)
+    event = _Event()
+    event.client.type = 33                      # ClientMessage
+    event.client.window = window
+    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.client.data[1] = 0                    # CurrentTime
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+class Session:
+    """One Xvfb and one run of the program in it."""
+
+    def __init__(self, program, program_args=(), env=None, size="800x700"):
+        self.program = program
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise Failure("Xvfb did not start")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, **(env or {}))
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="pairwick-run-"))
+        self.game = subprocess.Popen([program, *program_args], env=self.env)
+        self.window = None
+
+    def run(self, *args, check_rc=True):
+        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
+        if check_rc and result.returncode != 0:
+            raise Failure("%s failed: %s" % (" ".join(args), result.stderr.strip()))
+        return result.stdout
+
+    def wait_for_window(self, title=TITLE, timeout=15):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.game.poll() is not None:
+                raise Failure("the program ended with status %s before its window mapped" % self.game.returncode)
+            out = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title, check_rc=False).split()
+            if out:
+                return int(out[0])
+            time.sleep(0.05)
+        raise Failure("no window titled %r mapped" % title)
+
+    def open_game(self):
+        self.window = self.wait_for_window()
+        self.origin = self.geometry()[:2]      # the window stays where it opened
+        self.focus()
+        self.settle()
+        return self.window
+
+    def focus(self, window=None):
+        self.run("xdotool", "windowfocus", "--sync", str(window or self.window))
+
+    def geometry(self, window=None):
+        info = self.run("xwininfo", "-id", str(window or self.window))
+        fields = {}
+        for line in info.splitlines():
+            if ":" in line:
+                key, _, value = line.strip().partition(":")
+                fields[key.strip()] = value.strip()
+        return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                int(fields["Width"]), int(fields["Height"]))
+
+    def key(self, *keys):
+        """Keys through XTEST to the focused window, as a keyboard would."""
+        self.run("xdotool", "key", "--delay", "30", *keys)
+
+    def click(self, x, y, repeat=1):
+        """A left click at a point of the game window's client area."""
+        left, top = self.origin
+        self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
+        self.run("xdotool", "click", "--repeat", str(repeat), "--delay", "60", "1")
+
+    def close_from_title_bar(self, window=None):
+        """What a window manager's close box does: WM_DELETE_WINDOW to the window."""
+        send_delete_window(self.display, window or self.window)
+
+    def screenshot(self):
+        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, timeout=30).stdout
+        return Screenshot(data)
+
+    def client_pixel(self, shot, x, y):
+        return shot.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def client_region(self, shot, x, y, w, h):
+        return shot.region(self.origin[0] + x, self.origin[1] + y, w, h)
+
+    def settle(self, seconds=0.3):
+        """Lets the program paint what it was just asked to."""
+        time.sleep(seconds)
+
+    def wait_until(self, condition, what, timeout=5):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise Failure("timed out waiting for " + what)
+
+    def wait_for_exit(self, timeout=10):
+        try:
+            return self.game.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end")
+
+    def close(self):
+        if self.game.poll() is None:
+            self.game.kill()
+            self.game.wait()
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+
+def main(test):
+    """Runs test(session_factory) and turns failures into an exit status."""
+    if len(sys.argv) < 2:
+        print("usage: %s PROGRAM" % sys.argv[0])
+        return 2
+    sessions = []
+
+    def start(*args, **kwargs):
+        s = Session(sys.argv[1], *args, **kwargs)
+        sessions.append(s)
+        return s
+    try:
+        test(start)
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
+    finally:
+        for s in sessions:
+            s.close()
+    print("PASS")
+    return 0

@@ -27,7 +27,7 @@ ui::IndexedImage face(Face kind, int size)
     ui::IndexedImage image(size, size, kSixteen);
     const double f = size / 32.0;            // everything is laid out on 32 x 32
     const double c = (size - 1) / 2.0;       // centre of the disc
-    const double radius = size / 2.0 - 0.3;
+    const double radius = size / 2.0 - 0.8;
     const double outline = std::max(1.1, 1.2 * f);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

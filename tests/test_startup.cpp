@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(left, right);
         QCOMPARE(QColor(left.pixel(0, 0)), QColor(255, 247, 206));      // transparent outside the disc
         QCOMPARE(QColor(left.pixel(16, 8)), QColor(255, 255, 0));       // yellow between the eyes
-        QCOMPARE(QColor(left.pixel(16, 0)), QColor(0, 0, 0));           // black outline
+        QCOMPARE(QColor(left.pixel(16, 1)), QColor(0, 0, 0));           // black outline
         QCOMPARE(QColor(left.pixel(10, 11)), QColor(0, 0, 0));          // left eye
         QCOMPARE(QColor(left.pixel(21, 11)), QColor(0, 0, 0));          // right eye
         int mouth = 0;

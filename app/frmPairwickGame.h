@@ -13,6 +13,16 @@
 
 inline constexpr const char* kAppTitle = "Pairwick Game";
 
+// The colours of the message line.
+namespace message_colour {
+inline constexpr ui::Color Blue{0, 0, 255};
+inline constexpr ui::Color Black{0, 0, 0};
+inline constexpr ui::Color Green{0, 100, 2};
+inline constexpr ui::Color Navy{0, 0, 128};
+inline constexpr ui::Color Crimson{140, 0, 56};
+inline constexpr ui::Color Red{192, 0, 0};
+} // namespace message_colour
+
 class frmPairwickGame {
 public:
     explicit frmPairwickGame(const ui::Services& services);
@@ -64,6 +74,40 @@ public:
     // --- Start-up and exit (app/startup.cpp) ---
     void Form_Load();
     void cmdExit_Click();
+
+    // --- Message line and faces (app/message_line.cpp) ---
+    void ShowMessage(const std::string& text, ui::Color colour);
+    void ShowFace(const std::string& faceFile);
+    void tmrCheerleader_Timer();   // the prompt
+    void ShowMessageBox(const std::string& text);
+
+    // --- Phases and commands (app/phases.cpp, app/help.cpp) ---
+    void cmdStart_Click();
+    void cmdChange_Click();
+    void cmdHelp_Click();
+    void StartGame();
+    void PauseGame();
+    void ResumeGame();
+    void AbortGame();
+    void EndGame();
+    void ResetDisplay();
+    void ShuffleBoard();
+    void OpenHelp();
+
+    // --- Clock and the end of a game (play/clock.cpp) ---
+    void tmrGameTime_Timer();
+    void tmrWonGame_Timer();
+    void FinishWonGame();
+    void FinishLostGame();
+
+    // --- Picks and matching (play/picks.cpp) ---
+    void picBox_Click(std::int16_t index);
+    void TakeFirstPick();
+    void TakeSecondPick();
+    void ReportMatch();
+    void ReportMiss();
+    void tmrHideContents_Timer();
+    void tmrHideBoxes_Timer();
 
     // --- Box contents (contents/) ---
     void LoadContentTables();

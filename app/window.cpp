@@ -147,5 +147,14 @@ void frmPairwickGame::CreateControls()
 
 void frmPairwickGame::ConnectEvents()
 {
+    cmdStart.onClick = [this] { cmdStart_Click(); };
+    cmdChange.onClick = [this] { cmdChange_Click(); };
+    cmdHelp.onClick = [this] { cmdHelp_Click(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
+    tmrCheerleader.onTimer = [this] { tmrCheerleader_Timer(); };
+    tmrGameTime.onTimer = [this] { tmrGameTime_Timer(); };
+    tmrWonGame.onTimer = [this] { tmrWonGame_Timer(); };
+    tmrHideContents.onTimer = [this] { tmrHideContents_Timer(); };
+    tmrHideBoxes.onTimer = [this] { tmrHideBoxes_Timer(); };
+    for (int k = 1; k <= 20; ++k) picBox(k).onClick = [this, k] { picBox_Click(static_cast<std::int16_t>(k)); };
 }

@@ -4,9 +4,9 @@ file(GLOB_RECURSE sources ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
      ${SOURCE_DIR}/contents/*.cpp ${SOURCE_DIR}/contents/*.h
      ${SOURCE_DIR}/play/*.cpp ${SOURCE_DIR}/play/*.h
      ${SOURCE_DIR}/assets/*.cpp ${SOURCE_DIR}/assets/*.h
-     ${SOURCE_DIR}/ui/controls.h ${SOURCE_DIR}/ui/services.h ${SOURCE_DIR}/ui/timer.h
-     ${SOURCE_DIR}/ui/types.h ${SOURCE_DIR}/ui/image.h ${SOURCE_DIR}/ui/text.h
-     ${SOURCE_DIR}/ui/application.h ${SOURCE_DIR}/ui/manual_clock.h)
+     ${SOURCE_DIR}/ui/*.h)
+# The headers that only ui/ itself includes may name Qt.
+list(FILTER sources EXCLUDE REGEX "/ui/(widgets|qt_services)\.h$")
 set(offenders "")
 foreach(f ${sources})
   file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")

@@ -202,4 +202,6 @@ bool PictureBox::loadPicture(const std::string& path)
     return true;
 }
 
+void PictureBox::setPictureFrom(const PictureBox& other) { picture()->setPicture(other.picture()->picture()); }
+
 } // namespace ui

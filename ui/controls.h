@@ -124,6 +124,7 @@ public:
     // Loads an icon file as the picture; false, and nothing changed, when it
     // is missing or not a readable picture.
     bool loadPicture(const std::string& path);
+    void setPictureFrom(const PictureBox& other);
 
     std::function<void()> onClick;   // left button pressed and released over it
 private:

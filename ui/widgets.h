@@ -49,6 +49,7 @@ public:
     void print(const QString& text);
     void line(double x1, double y1, double x2, double y2);
     void setPicture(const QImage& image);
+    const QImage& picture() const { return picture_; }
 
     // What the box shows inside its border, at its own pixel size.
     const QImage& canvas();

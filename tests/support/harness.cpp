@@ -2,7 +2,13 @@
 
 #include "ui/widgets.h"
 
+#include <QImageReader>
+#include <QPainter>
 #include <QTest>
+
+#include <map>
+
+std::string Harness::builtProgramFolder() { return PAIRWICK_PROGRAM_FOLDER; }
 
 Harness::Harness(std::string programFolder)
 {
@@ -30,4 +36,68 @@ QImage Harness::boxImage(int k) const
 {
     auto* box = static_cast<ui::PictureWidget*>(game->picBox(k).widget());
     return box->canvas().copy();
+}
+
+bool Harness::boxIsBlank(int k) const
+{
+    const QImage image = boxImage(k);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(192, 255, 192)) return false;
+    return true;
+}
+
+namespace {
+
+// A face file as a face box shows it: over the box's back colour.
+QImage faceAsShown(const QString& file)
+{
+    QImage shown(32, 32, QImage::Format_RGB32);
+    shown.fill(QColor(255, 247, 206));
+    QPainter p(&shown);
+    p.drawImage(0, 0, QImageReader(QString::fromStdString(Harness::builtProgramFolder()) + "/" + file).read());
+    return shown;
+}
+
+} // namespace
+
+std::string Harness::face(const char* box) const
+{
+    static const std::map<std::string, QImage> known = {
+        {"Laugh", faceAsShown("Laugh.ico")},
+        {"Smile", faceAsShown("Smile.ico")},
+        {"Flatmouth", faceAsShown("Flatmouth.ico")},
+        {"Frown", faceAsShown("Frown.ico")},
+    };
+    const QImage shown = grab(box);
+    for (const auto& [name, image] : known)
+        if (image == shown) return name;
+    return "?";
+}
+
+std::string Harness::faces() const
+{
+    const std::string left = face("picExpression1");
+    return left == face("picExpression2") ? left : "different";
+}
+
+std::string Harness::phase() const
+{
+    const frmPairwickGame& g = *game;
+    if (!g.blnGameInProgress && !g.blnGamePaused && !g.blnGameOver) return "Idle";
+    if (g.blnGameInProgress && !g.blnGamePaused && !g.blnGameOver) return "Playing";
+    if (g.blnGameInProgress && g.blnGamePaused && !g.blnGameOver) return "Paused";
+    if (!g.blnGameInProgress && !g.blnGamePaused && g.blnGameOver) return "Game over";
+    return "impossible";
+}
+
+void Harness::clickBox(int k)
+{
+    QWidget* box = game->picBox(k).widget();
+    if (box->isVisible()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 30));
+}
+
+void Harness::clickButton(ui::Button& button)
+{
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
 }

@@ -57,7 +57,10 @@ struct ScriptedRandom : ui::RandomSource {
 };
 
 struct Harness {
-    explicit Harness(std::string programFolder = ".");
+    // The build's program folder, with the face files and the help file.
+    static std::string builtProgramFolder();
+
+    explicit Harness(std::string programFolder = builtProgramFolder());
     ~Harness();
 
     ui::ManualClock clock;
@@ -73,4 +76,22 @@ struct Harness {
     QImage grabWindow() const;
     // The pixels inside a box's border.
     QImage boxImage(int k) const;
+    bool boxIsBlank(int k) const;
+
+    // Which face a face box shows: "Laugh", "Smile", "Flatmouth", "Frown"
+    // (the built-in face looks as "Smile" does), or "?".
+    std::string face(const char* box = "picExpression1") const;
+    // The face both boxes show, or "different".
+    std::string faces() const;
+
+    // "Idle", "Playing", "Paused", "Game over", or "impossible".
+    std::string phase() const;
+
+    // A left click on box k as the player makes it: a box that is hidden,
+    // or in a hidden frame, is not there to be clicked.
+    void clickBox(int k);
+    void clickButton(ui::Button& button);
+
+    // Time passes by itself only here.
+    void advance(std::int64_t ms) { clock.advance(ms); }
 };

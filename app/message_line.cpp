@@ -1,0 +1,36 @@
+// The message line between the two faces, the faces themselves, the prompt
+// the line returns to during play, and the game's message boxes.
+#include "app/frmPairwickGame.h"
+
+#include "ui/files.h"
+
+void frmPairwickGame::ShowMessage(const std::string& text, ui::Color colour)
+{
+    lblCheerleader.setCaption("");
+    lblCheerleader.setForeColor(colour);
+    lblCheerleader.setCaption(text);
+}
+
+void frmPairwickGame::ShowFace(const std::string& faceFile)
+{
+    // A face file that is missing or unreadable leaves both faces as they are.
+    if (!picExpression1.loadPicture(ui::pathInFolder(services.programFolder, faceFile))) return;
+    // Read again for the right box; should the file go in between, the
+    // right box takes the left one's face so that the two always agree.
+    if (!picExpression2.loadPicture(ui::pathInFolder(services.programFolder, faceFile)))
+        picExpression2.setPictureFrom(picExpression1);
+}
+
+void frmPairwickGame::tmrCheerleader_Timer()
+{
+    lblCheerleader.setCaption("");
+    lblCheerleader.setForeColor(message_colour::Green);
+    ShowFace(blnLastTryMatched ? strFaceSmile : strFaceFlatmouth);
+    lblCheerleader.setCaption(blnFirstPicked ? "Guess the matching box." : "Click on a green box.");
+    tmrCheerleader.setEnabled(false);
+}
+
+void frmPairwickGame::ShowMessageBox(const std::string& text)
+{
+    services.messages.show(kAppTitle, text);
+}

@@ -1,0 +1,124 @@
+// The phases of a game (Idle, Playing, Paused, Game over) and the commands
+// of Start and Change Contents that move between them.
+#include "app/frmPairwickGame.h"
+
+#include "ui/text.h"
+
+void frmPairwickGame::cmdStart_Click()
+{
+    if (blnGameOver) ResetDisplay();
+    // Read once: what StartGame or PauseGame sets must not start a second action.
+    const bool inProgress = blnGameInProgress, paused = blnGamePaused;
+    if (!inProgress && !paused) StartGame();
+    else if (inProgress && !paused) PauseGame();
+    else if (inProgress && paused) ResumeGame();
+}
+
+void frmPairwickGame::cmdChange_Click()
+{
+    if (blnGameOver) ResetDisplay();
+    if (!blnGameInProgress) NextContentKind();
+    else AbortGame();
+}
+
+void frmPairwickGame::StartGame()
+{
+    blnFirstPicked = false;
+    blnLastTryMatched = true;
+    blnGameInProgress = true;
+    blnGamePaused = false;
+    intGameSeconds = 0;
+    intNumMatches = 0;
+    intNumTries = 0;
+    picExpression2.setFocus();
+    ShuffleBoard();
+    ClearAllBoxes();   // the new board is not shown
+    cmdStart.setCaption("&Pause Game");
+    cmdChange.setCaption("&Abort Game");
+    tmrCheerleader_Timer();
+    tmrGameTime.setEnabled(true);
+}
+
+void frmPairwickGame::PauseGame()
+{
+    blnGamePaused = true;
+    frameBoxArray.setVisible(false);
+    tmrGameTime.setEnabled(false);
+    tmrCheerleader.setEnabled(false);
+    ShowFace(blnLastTryMatched ? strFaceSmile : strFaceFlatmouth);
+    ShowMessage("<<Game Paused>>", message_colour::Black);
+    cmdStart.setCaption("&Resume Game");
+    // A pending blanking, hiding or won-game finish still happens during the pause.
+}
+
+void frmPairwickGame::ResumeGame()
+{
+    blnGamePaused = false;
+    picExpression2.setFocus();
+    frameBoxArray.setVisible(true);
+    tmrCheerleader_Timer();
+    cmdStart.setCaption("&Pause Game");
+    tmrGameTime.setEnabled(true);
+}
+
+void frmPairwickGame::AbortGame()
+{
+    EndGame();
+    ResetDisplay();
+}
+
+void frmPairwickGame::EndGame()
+{
+    tmrGameTime.setEnabled(false);
+    tmrCheerleader.setEnabled(false);
+    tmrHideContents.setEnabled(false);
+    tmrHideBoxes.setEnabled(false);
+    tmrWonGame.setEnabled(false);
+    blnGameInProgress = false;
+    blnGamePaused = false;
+    blnGameOver = true;
+    frameBoxArray.setVisible(true);
+    for (intBox = 1; intBox <= 20; ++intBox) {
+        picBox(intBox).setVisible(true);
+        DrawBox();
+    }
+    cmdStart.setCaption("&Start New Game");
+    cmdChange.setCaption("&Change Contents");
+}
+
+void frmPairwickGame::ResetDisplay()
+{
+    blnGameOver = false;
+    intGameSeconds = 0;
+    intNumMatches = 0;
+    intNumTries = 0;
+    lblGameTime.setCaption("0:00");
+    lblNumTries.setCaption("0");
+    lblNumMatches.setCaption("0");
+    ShowMessage(kAppTitle, message_colour::Blue);
+    ShowFace(strFaceSmile);
+    ShowBoardInOrder();
+}
+
+void frmPairwickGame::ShuffleBoard()
+{
+    Table<float, 20> sngKeys;
+    services.random.seedFromClock();
+    for (int i = 1; i <= 20; ++i) {
+        intBoard(i) = static_cast<std::int16_t>(i <= 10 ? i : i - 10);
+        sngKeys(i) = services.random.next();
+    }
+    // Bubble sort on the keys, the board along with them; equal keys stay put.
+    for (int pass = 1; pass <= 19; ++pass) {
+        for (int i = 1; i <= 20 - pass; ++i) {
+            if (sngKeys(i) > sngKeys(i + 1)) {
+                float temp = sngKeys(i);
+                sngKeys(i) = sngKeys(i + 1);
+                sngKeys(i + 1) = temp;
+                temp = static_cast<float>(intBoard(i));
+                intBoard(i) = intBoard(i + 1);
+                intBoard(i + 1) = ui::roundToInteger(temp);
+            }
+        }
+    }
+}

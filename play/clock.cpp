@@ -1,0 +1,71 @@
+// The game clock with its one-hour limit, and the two ends of a game: won,
+// with a rating by the number of tries, or lost.
+#include "app/frmPairwickGame.h"
+
+#include "ui/text.h"
+
+namespace {
+
+constexpr int kTimeLimitSeconds = 3600;
+
+struct RatingBand {
+    int belowTries;          // the band holds the tries below this
+    std::string frmPairwickGame::*faceWhileOpen;
+    const char* text;
+};
+
+// The first band whose bound lies above the tries applies.
+const RatingBand kBands[] = {
+    {14, &frmPairwickGame::strFaceLaugh, "You deserve an A!"},
+    {21, &frmPairwickGame::strFaceSmile, "My dad will give me 50 bucks if I get an A in this class!"},
+    {29, &frmPairwickGame::strFaceSmile, "How do you auto-select the contents of a text box?"},
+    {38, &frmPairwickGame::strFaceFlatmouth, "Hours of practice will make you better!"},
+    {32767, &frmPairwickGame::strFaceFrown, "Show me a good loser and I'll show you a REAL loser!"},
+};
+
+std::string clockCaption(int seconds)
+{
+    const int s = seconds % 60;
+    return ui::numberToText(seconds / 60) + ":" + (s < 10 ? "0" : "") + ui::numberToText(s);
+}
+
+} // namespace
+
+void frmPairwickGame::tmrGameTime_Timer()
+{
+    ++intGameSeconds;
+    if (intGameSeconds < kTimeLimitSeconds) {
+        lblGameTime.setCaption(clockCaption(intGameSeconds));
+        return;
+    }
+    // The 3600th second: the caption stays at 59:59.
+    FinishLostGame();
+    ShowMessageBox("Did you fall asleep?");
+}
+
+void frmPairwickGame::tmrWonGame_Timer()
+{
+    tmrWonGame.setEnabled(false);
+    FinishWonGame();
+}
+
+void frmPairwickGame::FinishWonGame()
+{
+    EndGame();
+    ShowMessage("Game Finished", message_colour::Blue);
+    for (const RatingBand& band : kBands) {
+        if (intNumTries < band.belowTries) {
+            ShowFace(this->*band.faceWhileOpen);
+            ShowMessageBox(band.text);
+            break;
+        }
+    }
+    ShowFace(intNumTries < 29 ? strFaceSmile : strFaceFlatmouth);
+}
+
+void frmPairwickGame::FinishLostGame()
+{
+    EndGame();
+    ShowMessage("You lost!", message_colour::Red);
+    ShowFace(strFaceFrown);
+}

@@ -36,8 +36,7 @@ def test(start):
     check((left, top) == (48, 52), "client area opens at (48, 52) (got %d, %d)" % (left, top))
     check(s.run("xdotool", "getwindowname", str(window)).strip() == "Pairwick Game", "title is Pairwick Game")
 
-    shot = s.screenshot()
-    check(s.client_pixel(shot, 2, 2) == WINDOW_BACK, "window back colour")
+    shot = s.expect_screen(lambda shot: s.client_pixel(shot, 2, 2) == WINDOW_BACK, "window back colour")
     bx, by = box_origin(1)
     check(s.client_pixel(shot, bx + 64, by + 64) == BOX_BACK, "box back colour")
     check(s.client_pixel(shot, 48 + 2, 320 + 30) == STRIP_BACK, "message line back colour")

@@ -130,7 +130,6 @@ class Session:
         self.window = self.wait_for_window()
         self.origin = self.geometry()[:2]      # the window stays where it opened
         self.focus()
-        self.settle()
         return self.window
 
     def focus(self, window=None):
@@ -170,9 +169,17 @@ class Session:
     def client_region(self, shot, x, y, w, h):
         return shot.region(self.origin[0] + x, self.origin[1] + y, w, h)
 
-    def settle(self, seconds=0.3):
-        """Lets the program paint what it was just asked to."""
-        time.sleep(seconds)
+    def expect_screen(self, condition, what, timeout=10):
+        """Screenshots until condition(shot) holds: the program paints in its own time."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.screenshot()
+            if condition(shot):
+                check(True, what)
+                return shot
+            if time.monotonic() > deadline:
+                raise Failure(what)
+            time.sleep(0.05)
 
     def wait_until(self, condition, what, timeout=5):
         deadline = time.monotonic() + timeout

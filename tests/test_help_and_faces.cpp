@@ -1,0 +1,165 @@
+// Help opens the help file in the desktop's viewer, whatever the program's
+// folder is called, and says so when it cannot; faces come from the face
+// files, and a bad face file changes nothing.
+#include "tests/support/harness.h"
+#include "ui/application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A program folder of its own, with the named files from the build's.
+QString makeFolder(const QTemporaryDir& root, const QString& name, const QStringList& files)
+{
+    const QString folder = root.path() + "/" + name;
+    QDir().mkpath(folder);
+    for (const QString& f : files)
+        QFile::copy(QString::fromStdString(Harness::builtProgramFolder()) + "/" + f, folder + "/" + f);
+    return folder;
+}
+
+const QStringList kFaces = {"Laugh.ico", "Smile.ico", "Flatmouth.ico", "Frown.ico"};
+
+} // namespace
+
+class HelpAndFacesTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir root;
+
+private slots:
+    void helpGoesToTheViewerAsOneArgument()
+    {
+        const QString odd = QString::fromUtf8("odd name \"quoted\"; -x caf\u00e9");
+        const QString folder = makeFolder(root, odd, kFaces + QStringList{"PairwickGameHelp.txt"});
+        Harness h(folder.toStdString());
+        h.clickButton(h.game->cmdHelp);
+        QCOMPARE(h.launcher.launches.size(), size_t(1));
+        QCOMPARE(h.launcher.launches[0].program, ui::documentViewer());
+        const std::vector<std::string> expected = {(folder + "/PairwickGameHelp.txt").toStdString()};
+        QCOMPARE(h.launcher.launches[0].arguments, expected);
+        QVERIFY(h.messages.shown.empty());
+        QCOMPARE(h.phase(), std::string("Idle"));
+    }
+
+    void missingHelpFileIsReported_data()
+    {
+        QTest::addColumn<bool>("asDirectory");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a directory") << true;
+    }
+    void missingHelpFileIsReported()
+    {
+        QFETCH(bool, asDirectory);
+        const QString folder = makeFolder(root, asDirectory ? "help is a folder" : "no help", kFaces);
+        if (asDirectory) QDir().mkpath(folder + "/PairwickGameHelp.txt");
+        Harness h(folder.toStdString());
+        frmPairwickGame& g = *h.game;
+        h.clickButton(g.cmdStart);
+        g.tmrHideContents.setEnabled(true);     // as after a miss
+        h.clickButton(g.cmdHelp);
+        QCOMPARE(h.launcher.launches.size(), size_t(0));
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].title, std::string("Pairwick Game"));
+        QVERIFY(h.messages.shown[0].text.find("PairwickGameHelp.txt") != std::string::npos);
+        // The game that Help paused stays paused; the pending blanking still runs.
+        QCOMPARE(h.phase(), std::string("Paused"));
+        QCOMPARE(g.lblCheerleader.caption(), std::string("<<Game Paused>>"));
+        QVERIFY(g.tmrHideContents.enabled());
+    }
+
+    void viewerThatWillNotStartIsReported()
+    {
+        const QString folder = makeFolder(root, "viewer refuses", kFaces + QStringList{"PairwickGameHelp.txt"});
+        Harness h(folder.toStdString());
+        h.launcher.succeed = false;
+        // Only the focus moves: board, message line and faces stay as they were.
+        auto shown = [&] { return QList<QImage>{h.grab("frameBoxArray"), h.grab("lblCheerleader"), h.grab("picExpression1")}; };
+        const QList<QImage> before = shown();
+        h.clickButton(h.game->cmdHelp);
+        QCOMPARE(h.launcher.launches.size(), size_t(1));
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].title, std::string("Pairwick Game"));
+        QVERIFY(h.messages.shown[0].text.find("PairwickGameHelp.txt") != std::string::npos);
+        QCOMPARE(h.phase(), std::string("Idle"));
+        QCOMPARE(shown(), before);
+    }
+
+    void facesComeFromTheFaceFiles_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("laugh") << "strFaceLaugh" << "Laugh";
+        QTest::newRow("smile") << "strFaceSmile" << "Smile";
+        QTest::newRow("flat") << "strFaceFlatmouth" << "Flatmouth";
+        QTest::newRow("frown") << "strFaceFrown" << "Frown";
+    }
+    void facesComeFromTheFaceFiles()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, face);
+        Harness h;
+        frmPairwickGame& g = *h.game;
+        const std::string& file = field == "strFaceLaugh" ? g.strFaceLaugh
+                                  : field == "strFaceSmile" ? g.strFaceSmile
+                                  : field == "strFaceFlatmouth" ? g.strFaceFlatmouth : g.strFaceFrown;
+        g.ShowFace(file);
+        QCOMPARE(h.faces(), face.toStdString());
+    }
+
+    void facesAreToldApart()
+    {
+        Harness h;
+        QList<QImage> shown;
+        frmPairwickGame& g = *h.game;
+        for (const std::string* f : {&g.strFaceLaugh, &g.strFaceSmile, &g.strFaceFlatmouth, &g.strFaceFrown}) {
+            g.ShowFace(*f);
+            shown << h.grab("picExpression1");
+        }
+        for (int a = 0; a < shown.size(); ++a)
+            for (int b = a + 1; b < shown.size(); ++b) QVERIFY(shown[a] != shown[b]);
+    }
+
+    void badFaceFilesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("truncated") << "truncated";
+        QTest::newRow("not a picture") << "text";
+        QTest::newRow("a directory") << "directory";
+    }
+    void badFaceFilesChangeNothing()
+    {
+        QFETCH(QString, damage);
+        const QString folder = makeFolder(root, "damaged " + damage, kFaces);
+        const QString frown = folder + "/Frown.ico";
+        QFile::remove(frown);
+        if (damage == "directory") QDir().mkpath(frown);
+        if (damage == "empty" || damage == "truncated" || damage == "text") {
+            QFile original(QString::fromStdString(Harness::builtProgramFolder()) + "/Frown.ico");
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            const QByteArray bytes = original.readAll();
+            QFile out(frown);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            if (damage == "truncated") out.write(bytes.left(60));
+            if (damage == "text") out.write(QByteArray("this is no picture\n").repeated(100));
+        }
+        Harness h(folder.toStdString());
+        frmPairwickGame& g = *h.game;
+        g.ShowFace(g.strFaceLaugh);
+        QCOMPARE(h.faces(), std::string("Laugh"));
+        g.ShowFace(g.strFaceFrown);
+        QCOMPARE(h.faces(), std::string("Laugh"));
+        // The game goes on: a miss still shows its message.
+        h.clickButton(g.cmdStart);
+        QCOMPARE(g.lblCheerleader.caption(), std::string("Click on a green box."));
+        QCOMPARE(h.faces(), std::string("Smile"));
+        QVERIFY(h.messages.shown.empty());
+    }
+};
+
+QTEST_MAIN(HelpAndFacesTest)
+#include "test_help_and_faces.moc"

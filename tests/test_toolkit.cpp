@@ -244,7 +244,11 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(window.widget()));
         QTest::keyClick(window.widget(), Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(clicks, 1);   // an access key animates the press before it clicks
+        QCOMPARE(clicks, 1);
+        QVERIFY(button.hasFocus());
+        // Hammered, every press counts.
+        for (int i = 0; i < 5; ++i) QTest::keyClick(window.widget(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(clicks, 6);
         QCOMPARE(button.caption(), std::string("&Start New Game"));
         QCOMPARE(static_cast<QPushButton*>(button.widget())->text(), QString("&Start New Game"));
         QVERIFY(window.widget()->style()->styleHint(QStyle::SH_UnderlineShortcut) != 0);

@@ -148,7 +148,7 @@ void Label::setAlignment(Align a)
 
 // --- Button ---
 
-Button::Button(Control& parent, std::string name) : Control(make<QPushButton>(parent.widget()), std::move(name))
+Button::Button(Control& parent, std::string name) : Control(make<ButtonWidget>(parent.widget()), std::move(name))
 {
     QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, [this] {
         if (onClick) onClick();

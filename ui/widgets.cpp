@@ -78,6 +78,20 @@ void FrameWidget::paintEvent(QPaintEvent*)
     }
 }
 
+// --- button ---
+
+ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {}
+
+bool ButtonWidget::event(QEvent* e)
+{
+    if (e->type() == QEvent::Shortcut && isEnabled()) {
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+    return QPushButton::event(e);
+}
+
 // --- picture box ---
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +37,15 @@ public:
     QColor fore{0, 0, 0};
 protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// A push button whose access key clicks it at once, every time it is
+// pressed, rather than after the toolkit's animated press.
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(QWidget* parent);
+protected:
+    bool event(QEvent* e) override;
 };
 
 class PictureWidget : public QWidget {

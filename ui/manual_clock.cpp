@@ -39,7 +39,7 @@ void ManualClock::advance(std::int64_t ms)
         Timer* timer = next->timer;
         timer->fire();
     }
-    now_ = end;
+    now_ = std::max(now_, end);   // a handler may have advanced the clock itself
 }
 
 } // namespace ui

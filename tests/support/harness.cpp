@@ -40,11 +40,12 @@ QImage Harness::boxImage(int k) const
 
 bool Harness::boxIsBlank(int k) const
 {
-    const QImage image = boxImage(k);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(192, 255, 192)) return false;
-    return true;
+    static const QImage blank = [] {
+        QImage image(66, 66, QImage::Format_RGB32);
+        image.fill(QColor(192, 255, 192));
+        return image;
+    }();
+    return static_cast<ui::PictureWidget*>(game->picBox(k).widget())->canvas() == blank;
 }
 
 namespace {
@@ -95,6 +96,17 @@ void Harness::clickBox(int k)
 {
     QWidget* box = game->picBox(k).widget();
     if (box->isVisible()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 30));
+}
+
+void Harness::doubleClickBox(int k)
+{
+    QWidget* box = game->picBox(k).widget();
+    if (!box->isVisible()) return;
+    // As a real mouse sends it: press, release, double-click, release.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 30));
+    if (!box->isVisible()) return;
+    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(30, 30));
 }
 
 void Harness::clickButton(ui::Button& button)

@@ -90,6 +90,7 @@ struct Harness {
     // A left click on box k as the player makes it: a box that is hidden,
     // or in a hidden frame, is not there to be clicked.
     void clickBox(int k);
+    void doubleClickBox(int k);
     void clickButton(ui::Button& button);
 
     // Time passes by itself only here.

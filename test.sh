@@ -8,3 +8,6 @@ cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build" -j "$(nproc)"
 cd "$here/build"
 ctest --output-on-failure -j "$(nproc)"
+
+# The same suite again under the sanitizers, leak checks included.
+"$here/scripts/test-sanitized.sh"

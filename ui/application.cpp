@@ -3,9 +3,15 @@
 #include "ui/qt_services.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
 
 namespace ui {
 
@@ -32,6 +38,30 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa."))) return;
     if (g_previousHandler) g_previousHandler(type, context, message);
 }
+
+#ifdef Q_OS_UNIX
+// SIGTERM ends the program as closing its window does: the handler only
+// wakes the event loop, which then quits in its own time.
+int g_termPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(g_termPipe[1], &byte, 1);
+}
+
+void quitOnTerminate(QObject* owner)
+{
+    if (::pipe(g_termPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
+    struct sigaction action = {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+#endif
 
 } // namespace
 
@@ -65,6 +95,9 @@ Application::Application(int& argc, char** argv)
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
     impl_ = std::make_unique<Impl>(argc, argv);
     qInstallMessageHandler(g_previousHandler);
+#ifdef Q_OS_UNIX
+    quitOnTerminate(&impl_->app);
+#endif
 }
 
 Application::~Application() = default;

@@ -3,16 +3,10 @@ pause, resume, abort and change contents, seen on screen."""
 
 import sys
 
+from player import BOX_BACK, FRAME_BACK, box_origin
 from xsession import check, main
 
-BOX_BACK = (192, 255, 192)
-FRAME_BACK = (255, 255, 192)
 WINDOW_BACK = (255, 224, 192)
-
-
-def box_origin(k):
-    row, column = (k - 1) // 5, (k - 1) % 5
-    return 8 + 8 + 72 * column + 1, 8 + 16 + 72 * row + 1
 
 
 def test(start):

@@ -5,18 +5,12 @@ import os
 import subprocess
 import sys
 
+from player import BOX_BACK, box_origin
 from xsession import check, main
 
 WINDOW_BACK = (255, 224, 192)
-BOX_BACK = (192, 255, 192)
 STRIP_BACK = (255, 247, 206)
 NAVY = (0, 0, 128)
-
-
-def box_origin(k):
-    """Client-area pixel of box k's inner top-left corner."""
-    row, column = (k - 1) // 5, (k - 1) % 5
-    return 8 + 8 + 72 * column + 1, 8 + 16 + 72 * row + 1
 
 
 def without_display():

@@ -4,109 +4,20 @@ uncovered box showed. Then the rating's message box is closed with the
 keyboard, and the program is still there until Alt+X."""
 
 import sys
-import time
 
-from xsession import Failure, TITLE, check, main
-
-BOX_BACK = (192, 255, 192)
-FRAME_BACK = (255, 255, 192)
-
-
-def box_origin(k):
-    row, column = (k - 1) // 5, (k - 1) % 5
-    return 8 + 8 + 72 * column + 1, 8 + 16 + 72 * row + 1
-
-
-class Player:
-    def __init__(self, session):
-        self.s = session
-        self.seen = {}          # box -> what it showed
-        self.gone = set()       # boxes taken off the board
-        self.tries = 0
-
-    def region(self, shot, k):
-        return self.s.client_region(shot, *box_origin(k), 66, 66)
-
-    def is_gone(self, shot, k):
-        x, y = box_origin(k)
-        return self.s.client_pixel(shot, x - 1, y - 1) == FRAME_BACK    # no border there any more
-
-    def uncover(self, k):
-        x, y = box_origin(k)
-        self.s.click(x + 33, y + 33)
-        shot = self.s.expect_screen(lambda shot: any(p != BOX_BACK for p in self.region(shot, k)),
-                                    "box %d uncovered" % k)
-        self.seen[k] = self.region(shot, k)
-        return self.seen[k]
-
-    def settle(self, a, b):
-        """Waits out the half second: the pair goes, or the boxes are covered again."""
-        matched = self.seen[a] == self.seen[b]
-
-        def settled(shot):
-            if matched:
-                return self.is_gone(shot, a) and self.is_gone(shot, b)
-            return all(p == BOX_BACK for p in self.region(shot, a) + self.region(shot, b))
-        self.s.expect_screen(settled, "try %d (%d, %d) %s" % (self.tries, a, b, "taken off" if matched else "covered"))
-        if matched:
-            self.gone.update((a, b))
-
-    def known_pair(self):
-        open_boxes = [k for k in self.seen if k not in self.gone]
-        for i, a in enumerate(open_boxes):
-            for b in open_boxes[i + 1:]:
-                if self.seen[a] == self.seen[b]:
-                    return a, b
-        return None
-
-    def play_try(self):
-        pair = self.known_pair()
-        if pair:
-            a, b = pair
-            self.uncover(a)
-            self.uncover(b)
-        else:
-            unknown = [k for k in range(1, 21) if k not in self.seen]
-            a = unknown[0]
-            shown = self.uncover(a)
-            partner = [k for k in self.seen if k != a and k not in self.gone and self.seen[k] == shown]
-            b = partner[0] if partner else unknown[1]
-            self.uncover(b)
-        self.tries += 1
-        if len(self.gone) < 18 or self.seen[a] != self.seen[b]:
-            self.settle(a, b)
-        else:
-            self.gone.update((a, b))
-
-    def win(self):
-        while len(self.gone) < 20:
-            if self.tries > 60:
-                raise Failure("no win after 60 tries")
-            self.play_try()
+from player import BOX_BACK, Player, close_message_box, start_game, wait_for_message_box
+from xsession import check, main
 
 
 def test(start):
     s = start()
-    main_window = s.open_game()
-    s.key("alt+s")
-    s.expect_screen(lambda shot: all(p == BOX_BACK for p in s.client_region(shot, *box_origin(1), 66, 66)),
-                    "a new game blanks the board")
+    s.open_game()
+    start_game(s)
     player = Player(s)
     player.win()
     check(True, "all ten pairs found in %d tries" % player.tries)
 
-    deadline = time.monotonic() + 10
-    box = None
-    while box is None and time.monotonic() < deadline:
-        found = s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE, check_rc=False).split()
-        others = [int(w) for w in found if int(w) != main_window]
-        box = others[0] if others else None
-        time.sleep(0.05)
-    check(box is not None, "a message box titled %r appears" % TITLE)
-    s.focus(box)
-    s.key("Return")
-    s.wait_until(lambda: str(box) not in s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE,
-                                                check_rc=False).split(), "the message box to close")
+    close_message_box(s, wait_for_message_box(s))
     check(s.game.poll() is None, "the program still runs after the box is closed")
 
     def all_face_up(shot):
@@ -114,7 +25,6 @@ def test(start):
                    for k in range(1, 21))
     s.expect_screen(all_face_up, "every box is face up after the game")
 
-    s.focus(main_window)
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 

@@ -89,6 +89,7 @@ class Session:
     """One Xvfb and one run of the program in it."""
 
     def __init__(self, program, program_args=(), env=None, size="800x700"):
+        # env: variables to set for the program alone.
         self.program = program
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -103,10 +104,10 @@ class Session:
                     raise Failure("Xvfb did not start")
                 number += chunk
         self.display = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, **(env or {}))
+        self.env = dict(os.environ, DISPLAY=self.display)      # for the tools that drive the program
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="pairwick-run-"))
-        self.game = subprocess.Popen([program, *program_args], env=self.env)
+        self.game = subprocess.Popen([program, *program_args], env=dict(self.env, **(env or {})))
         self.window = None
 
     def run(self, *args, check_rc=True):
@@ -210,8 +211,8 @@ def main(test):
         return 2
     sessions = []
 
-    def start(*args, **kwargs):
-        s = Session(sys.argv[1], *args, **kwargs)
+    def start(*args, program=None, **kwargs):
+        s = Session(program or sys.argv[1], *args, **kwargs)
         sessions.append(s)
         return s
     try:

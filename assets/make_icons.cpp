@@ -1,15 +1,39 @@
 // Draws the face files and the window icon into a folder, so that the
 // pictures can be remade at every build:  make_icons OUTPUT_FOLDER
+// With --theme, writes the window icon for the desktop's icon theme instead:
+// pairwick-game-SIZE.png for 16, 32, 48 and 256 pixels, and pairwick-game.svg.
 #include "assets/ico_file.h"
 #include "assets/pictures.h"
 
+#include "assets/png_file.h"
+
 #include <cstdio>
+#include <fstream>
 #include <string>
+
+namespace {
+
+bool writeTheme(const std::string& folder)
+{
+    bool ok = true;
+    for (int size : {16, 32, 48, 256})
+        ok = pictures::writePng(folder + "/pairwick-game-" + std::to_string(size) + ".png", pictures::windowIcon(size, 16)) && ok;
+    std::ofstream svg(folder + "/pairwick-game.svg");
+    svg << pictures::windowIconSvg();
+    return ok && static_cast<bool>(svg);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--theme") {
+        if (writeTheme(argv[2])) return 0;
+        std::fprintf(stderr, "make_icons: could not write into %s\n", argv[2]);
+        return 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icons OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: make_icons [--theme] OUTPUT_FOLDER\n");
         return 2;
     }
     const std::string folder = argv[1];

@@ -1,6 +1,7 @@
 #include "assets/pictures.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace pictures {
 
@@ -68,16 +69,29 @@ ui::IndexedImage face(Face kind, int size)
     return image;
 }
 
+namespace {
+
+// The window icon's design, on a 32-unit square.
+struct Sheet {
+    double angle = -0.26;          // about 15 degrees, tilted up to the right
+    double cx = 14.5, cy = 15.0;   // centre of the sheet
+    double halfW = 11.0, halfH = 9.0;
+    double strip = 4.5;            // height of the title strip
+    double shadow = 2.0;           // offset of the shadow, right and down
+};
+constexpr Sheet kSheet;
+
+} // namespace
+
 ui::IndexedImage windowIcon(int size, int colours)
 {
     const bool mono = colours == 2;
     ui::IndexedImage image(size, size, mono ? std::vector<ui::Color>{{0, 0, 0}, {255, 255, 255}} : kSixteen);
     const std::uint8_t ink = 0, paper = mono ? 1 : White, strip = mono ? 0 : Cyan, shadow = mono ? 0 : Grey;
     const double f = size / 32.0;
-    const double angle = -0.26;                    // about 15 degrees, tilted up to the right
-    const double cs = std::cos(angle), sn = std::sin(angle);
-    const double cx = 14.5 * f, cy = 15.0 * f;
-    const double halfW = 11.0 * f, halfH = 9.0 * f;
+    const double cs = std::cos(kSheet.angle), sn = std::sin(kSheet.angle);
+    const double cx = kSheet.cx * f, cy = kSheet.cy * f;
+    const double halfW = kSheet.halfW * f, halfH = kSheet.halfH * f;
     // Where (x, y) lies on the sheet, in the sheet's own upright coordinates.
     const auto onSheet = [&](double x, double y, double& u, double& v) {
         const double dx = x - cx, dy = y - cy;
@@ -86,13 +100,13 @@ ui::IndexedImage windowIcon(int size, int colours)
         return std::abs(u) <= halfW && std::abs(v) <= halfH;
     };
     const double edge = std::max(0.9, f);
-    const double shadowOffset = 2.0 * f;
+    const double shadowOffset = kSheet.shadow * f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             double u, v;
             if (onSheet(x, y, u, v)) {
                 const bool border = std::abs(u) > halfW - edge || std::abs(v) > halfH - edge;
-                const bool title = v < -halfH + 4.5 * f;
+                const bool title = v < -halfH + kSheet.strip * f;
                 image.set(x, y, border ? ink : title ? strip : paper);
             } else if (onSheet(x - shadowOffset, y - shadowOffset, u, v)) {
                 image.set(x, y, shadow);
@@ -100,6 +114,29 @@ ui::IndexedImage windowIcon(int size, int colours)
         }
     }
     return image;
+}
+
+std::string windowIconSvg()
+{
+    const double cs = std::cos(kSheet.angle), sn = std::sin(kSheet.angle);
+    // A point given in the sheet's upright coordinates, on the 32-unit square.
+    const auto at = [&](double u, double v, double offset) {
+        const double x = kSheet.cx + u * cs - v * sn + offset, y = kSheet.cy + u * sn + v * cs + offset;
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.3f,%.3f ", x, y);
+        return std::string(buffer);
+    };
+    const auto quad = [&](double top, double bottom, double offset, double inset = 0) {
+        const double w = kSheet.halfW - inset;
+        return at(-w, top, offset) + at(w, top, offset) + at(w, bottom, offset) + at(-w, bottom, offset);
+    };
+    const double top = -kSheet.halfH, bottom = kSheet.halfH;
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 32 32\">\n"
+           "  <polygon fill=\"#808080\" points=\"" + quad(top, bottom, kSheet.shadow) + "\"/>\n"
+           "  <polygon fill=\"#ffffff\" points=\"" + quad(top, bottom, 0) + "\"/>\n"
+           "  <polygon fill=\"#00ffff\" points=\"" + quad(top, top + kSheet.strip, 0) + "\"/>\n"
+           "  <polygon fill=\"none\" stroke=\"#000000\" stroke-width=\"1\" points=\"" + quad(top + 0.5, bottom - 0.5, 0, 0.5) + "\"/>\n"
+           "</svg>\n";
 }
 
 std::vector<ui::IndexedImage> windowIconImages()

@@ -4,6 +4,7 @@
 
 #include "ui/image.h"
 
+#include <string>
 #include <vector>
 
 namespace pictures {
@@ -17,6 +18,9 @@ ui::IndexedImage face(Face kind, int size);
 // A blank window at an angle: white sheet, cyan title strip, grey shadow.
 // colours is 16 or 2 (black and white).
 ui::IndexedImage windowIcon(int size, int colours);
+
+// The same design as a scalable picture.
+std::string windowIconSvg();
 
 // The three images of the window icon: 32 x 32 in two colours, 32 x 32 and
 // 16 x 16 in sixteen.

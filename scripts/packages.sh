@@ -1,3 +1,3 @@
 # The Debian packages the game needs, to build and run it and to test it.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-liberation xdg-utils)
-TEST_PACKAGES=(python3 xvfb xauth xdotool x11-utils x11-apps)
+TEST_PACKAGES=(python3 xvfb xauth xdotool x11-utils x11-apps desktop-file-utils appstream dpkg-dev)

@@ -34,6 +34,7 @@ class Player:
         shot = self.s.expect_screen(lambda shot: any(p != BOX_BACK for p in self.region(shot, k)),
                                     "box %d uncovered" % k)
         self.seen[k] = self.region(shot, k)
+        self.last_shot = shot       # the window as the box came up, faces and message line included
         return self.seen[k]
 
     def settle(self, a, b):
@@ -70,6 +71,7 @@ class Player:
             b = partner[0] if partner else unknown[1]
             self.uncover(b)
         self.tries += 1
+        self.last_try = (a, b)
         if len(self.gone) < 18 or self.seen[a] != self.seen[b]:
             self.settle(a, b)
         else:

@@ -1,0 +1,61 @@
+"""The installed program: started through its launcher on the PATH, it
+opens, shows its faces from the face files, hands its help file to the
+desktop's opener, and Alt+X ends it."""
+
+import os
+import stat
+import sys
+import tempfile
+import time
+
+from player import Player, start_game
+from xsession import Failure, check, main
+
+LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
+
+
+def fake_opener(folder, record):
+    """An xdg-open that writes down its arguments, one to a line."""
+    path = os.path.join(folder, "xdg-open")
+    with open(path, "w") as f:
+        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s"\n' % record)
+    os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+
+
+def test(start):
+    launcher = sys.argv[1]
+    program_folder = os.path.dirname(os.path.realpath(launcher))
+    tools = tempfile.mkdtemp(prefix="pairwick-opener-")
+    record = os.path.join(tools, "opened")
+    fake_opener(tools, record)
+
+    s = start(program=launcher, env={"PATH": tools + os.pathsep + os.environ.get("PATH", "")})
+    s.open_game()
+    check(True, "the installed program opens its window")
+
+    s.key("alt+h")
+    deadline = time.monotonic() + 10
+    while not os.path.exists(record) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    time.sleep(0.2)
+    with open(record) as f:
+        arguments = f.read().splitlines()
+    expected = os.path.join(program_folder, "PairwickGameHelp.txt")
+    check(arguments == [expected], "Help hands %s to the opener (got %r)" % (expected, arguments))
+    check(os.path.isfile(expected), "the help file is installed beside the program")
+
+    start_game(s)
+    player = Player(s)
+    while not player.gone:
+        if player.tries > 20:
+            raise Failure("no match in 20 tries")
+        player.play_try()
+    face = s.client_region(player.last_shot, 8, 320, 32, 32)
+    check(LAUGH_TONGUE in face, "a match shows the laughing face from Laugh.ico")
+
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+
+if __name__ == "__main__":
+    sys.exit(main(test))

@@ -19,6 +19,11 @@ void frmPairwickGame::ShowFace(const std::string& faceFile)
     // right box takes the left one's face so that the two always agree.
     if (!picExpression2.loadPicture(ui::pathInFolder(services.programFolder, faceFile)))
         picExpression2.setPictureFrom(picExpression1);
+    const char* spoken = faceFile == strFaceLaugh ? "laughing face"
+                         : faceFile == strFaceSmile ? "smiling face"
+                         : faceFile == strFaceFlatmouth ? "straight face" : "frowning face";
+    picExpression1.setSpokenContents(spoken);
+    picExpression2.setSpokenContents(spoken);
 }
 
 void frmPairwickGame::tmrCheerleader_Timer()

@@ -48,6 +48,7 @@ void setUpFace(ui::PictureBox& face, ui::Twips at)
     face.setBackColor(kStripBack);
     face.setTakesFocus(true);
     face.setPicture(pictures::face(pictures::Face::Smile, 32));
+    face.setSpokenContents("smiling face");
 }
 
 // Box k's place in the board frame: five to a row, a pitch of 1080 twips.
@@ -109,10 +110,13 @@ void frmPairwickGame::CreateControls()
         box.setForeColor({0, 0, 128});
         box.setFont(arial(36, false));
         box.setTakesFocus(true);
+        box.setSpokenName("Box " + std::to_string(k));
     }
 
     setUpFace(picExpression1, {120, 4800, 475, 475});
     setUpFace(picExpression2, {5160, 4800, 475, 475});
+    picExpression1.setSpokenName("Left face");
+    picExpression2.setSpokenName("Right face");
 
     lblCheerleader.setGeometry({720, 4800, 4335, 480});
     lblCheerleader.setCaption(kAppTitle);
@@ -124,6 +128,7 @@ void frmPairwickGame::CreateControls()
     frameGameStats.setGeometry({120, 5330, 2415, 1775});
     frameGameStats.setCaption("");
     frameGameStats.setBackColor(kWindowBack);
+    frameGameStats.setSpokenName("Statistics");
 
     setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, "Matches:", ui::Align::Right);
     setUpValueLabel(lblNumMatches, {1830, 240, 450, 420}, "0");
@@ -131,6 +136,9 @@ void frmPairwickGame::CreateControls()
     setUpValueLabel(lblNumTries, {1630, 720, 650, 420}, "0");
     setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, "Time:", ui::Align::Right);
     setUpValueLabel(lblGameTime, {1335, 1200, 940, 420}, "0:00");
+    lblNumMatches.setSpokenPrefix("Matches");
+    lblNumTries.setSpokenPrefix("Tries");
+    lblGameTime.setSpokenPrefix("Time");
 
     setUpButton(cmdStart, {2640, 5400, 3015, 495}, "&Start New Game", {208, 208, 255});
     setUpButton(cmdChange, {2640, 6000, 3015, 495}, "&Change Contents", {252, 185, 255});
@@ -156,5 +164,5 @@ void frmPairwickGame::ConnectEvents()
     tmrWonGame.onTimer = [this] { tmrWonGame_Timer(); };
     tmrHideContents.onTimer = [this] { tmrHideContents_Timer(); };
     tmrHideBoxes.onTimer = [this] { tmrHideBoxes_Timer(); };
-    for (int k = 1; k <= 20; ++k) picBox(k).onClick = [this, k] { picBox_Click(static_cast<std::int16_t>(k)); };
+    for (int k = 1; k <= 20; ++k) picBox(k).setOnClick([this, k] { picBox_Click(static_cast<std::int16_t>(k)); });
 }

@@ -2,6 +2,7 @@
 // up in the current content kind.
 #include "app/frmPairwickGame.h"
 
+#include "contents/spoken.h"
 #include "ui/text.h"
 
 namespace {
@@ -66,6 +67,7 @@ void frmPairwickGame::DrawBox()
     if (strContentKind == "Digit") box.printNumber(intDigits(pair));
     else if (strContentKind == "Symbol") box.print(strSymbols(pair));
     else if (strContentKind == "Shape" || strContentKind == "Lines") DrawFigure();
+    box.setSpokenContents(SpokenContents(strContentKind, pair));
 }
 
 void frmPairwickGame::DrawFigure()

@@ -260,7 +260,7 @@ private slots:
         ui::PictureBox box(window, "box");
         box.setGeometry({0, 0, 1020, 1020});
         int clicks = 0;
-        box.onClick = [&] { ++clicks; };
+        box.setOnClick([&] { ++clicks; });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
         QWidget* w = box.widget();

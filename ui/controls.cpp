@@ -3,6 +3,7 @@
 #include "ui/text.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -45,6 +46,7 @@ void Control::setGeometry(Twips t)
 void Control::setVisible(bool visible) { widget_->setVisible(visible); }
 bool Control::visible() const { return !widget_->isHidden(); }
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::setSpokenName(const std::string& name) { widget_->setAccessibleName(qs(name)); }
 bool Control::hasFocus() const { return widget_->hasFocus(); }
 
 // --- Window ---
@@ -52,6 +54,7 @@ bool Control::hasFocus() const { return widget_->hasFocus(); }
 Window::Window(std::string name) : Control(new WindowWidget, std::move(name))
 {
     installLook();
+    installAccessibility();
     static_cast<WindowWidget*>(widget_)->closed = [this] {
         if (onClosed) onClosed();
     };
@@ -98,6 +101,7 @@ FrameWidget* Frame::frame() const { return static_cast<FrameWidget*>(widget_); }
 void Frame::setCaption(const std::string& caption)
 {
     frame()->caption = qs(caption);
+    if (!caption.empty()) widget_->setAccessibleName(qs(caption));
     widget_->update();
 }
 
@@ -126,7 +130,18 @@ Label::Label(Control& parent, std::string name) : Control(make<QLabel>(parent.wi
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void Label::setCaption(const std::string& caption) { static_cast<QLabel*>(widget_)->setText(qs(caption)); }
+void Label::setCaption(const std::string& caption)
+{
+    static_cast<QLabel*>(widget_)->setText(qs(caption));
+    if (!spokenPrefix_.empty()) widget_->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
+}
+
+void Label::setSpokenPrefix(const std::string& prefix)
+{
+    spokenPrefix_ = prefix;
+    setCaption(caption());
+}
+
 std::string Label::caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
 
 void Label::setBackColor(Color c)
@@ -166,11 +181,10 @@ void Button::click() { static_cast<QPushButton*>(widget_)->click(); }
 PictureBox::PictureBox(Control& parent, std::string name)
     : Control(make<PictureWidget>(parent.widget()), std::move(name))
 {
-    picture()->clicked = [this] {
-        if (onClick) onClick();
-    };
     widget_->setFocusPolicy(Qt::NoFocus);
 }
+
+void PictureBox::setOnClick(std::function<void()> handler) { picture()->clicked = std::move(handler); }
 
 PictureWidget* PictureBox::picture() const { return static_cast<PictureWidget*>(widget_); }
 
@@ -186,7 +200,20 @@ void PictureBox::setScale(double left, double top, double right, double bottom)
     picture()->setScale(left, top, right, bottom);
 }
 
-void PictureBox::clear() { picture()->clear(); }
+void PictureBox::clear()
+{
+    picture()->clear();
+    setSpokenContents("");
+}
+
+void PictureBox::setSpokenContents(const std::string& contents)
+{
+    const QString text = qs(contents);
+    if (picture()->spokenContents == text) return;
+    picture()->spokenContents = text;
+    QAccessibleEvent event(widget_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
 void PictureBox::print(const std::string& text) { picture()->print(qs(text)); }
 void PictureBox::printNumber(long value) { print(value >= 0 ? " " + numberToText(value) : numberToText(value)); }
 void PictureBox::line(double x1, double y1, double x2, double y2) { picture()->line(x1, y1, x2, y2); }

@@ -32,6 +32,8 @@ public:
     bool visible() const;          // its own setting, whatever its frame does
     void setFocus();
     bool hasFocus() const;
+    // What a screen reader calls the control.
+    void setSpokenName(const std::string& name);
     const std::string& name() const { return name_; }
     QWidget* widget() const { return widget_; }
 
@@ -83,6 +85,11 @@ public:
     Color foreColor() const;
     void setFont(const Font& f);
     void setAlignment(Align a);
+    // Spoken as "prefix: caption", kept in step with the caption. Either
+    // way a screen reader is told of every new caption, as a change of name.
+    void setSpokenPrefix(const std::string& prefix);
+private:
+    std::string spokenPrefix_;
 };
 
 // A push button; "&" in its caption marks the access key.
@@ -125,8 +132,13 @@ public:
     // is missing or not a readable picture.
     bool loadPicture(const std::string& path);
     void setPictureFrom(const PictureBox& other);
+    // What the box shows, in words; clearing the box forgets it. A box that
+    // takes clicks is spoken as covered, showing its contents, or taken off.
+    void setSpokenContents(const std::string& contents);
 
-    std::function<void()> onClick;   // left button pressed and released over it
+    // The Click event: the left button pressed and released over the box. A
+    // box with a Click event is spoken as a button, one without as a picture.
+    void setOnClick(std::function<void()> handler);
 private:
     PictureWidget* picture() const;
 };

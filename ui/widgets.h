@@ -67,6 +67,7 @@ public:
 
     QColor fore{0, 0, 0};
     std::function<void()> clicked;
+    QString spokenContents;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -88,6 +89,9 @@ private:
     bool pressed_ = false;
     bool lastReleaseClicked_ = false;
 };
+
+// Roles and descriptions for a screen reader, for the widgets of our own.
+void installAccessibility();
 
 // Fusion, with access keys always underlined and buttons painted flat in
 // their own back colour with a classic bevel.

@@ -1,0 +1,124 @@
+// What a screen reader hears: every control's role and name, the state of
+// each box, the statistics with their values, and the message line told
+// whenever it changes. Read through Qt's accessibility interface.
+#include "tests/support/harness.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+QAccessibleInterface* spoken(Harness& h, const char* name)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(h.widget(name));
+    if (!a) qFatal("no accessible interface for %s", name);
+    return a;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Harness> h;
+    frmPairwickGame& g() { return *h->game; }
+
+    int boxOfPair(int pair, int skip = 0)
+    {
+        for (int k = 1; k <= 20; ++k)
+            if (g().intBoard(k) == pair && skip-- == 0) return k;
+        return 0;
+    }
+
+private slots:
+    void init() { h = std::make_unique<Harness>(); }
+    void cleanup() { h.reset(); }
+
+    void everyControlHasARoleAndAName_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("window") << "frmPairwickGame" << int(QAccessible::Window) << "Pairwick Game";
+        QTest::newRow("start") << "cmdStart" << int(QAccessible::Button) << "Start New Game";
+        QTest::newRow("change") << "cmdChange" << int(QAccessible::Button) << "Change Contents";
+        QTest::newRow("help") << "cmdHelp" << int(QAccessible::Button) << "Help";
+        QTest::newRow("exit") << "cmdExit" << int(QAccessible::Button) << "Exit";
+        QTest::newRow("board") << "frameBoxArray" << int(QAccessible::Grouping) << "Match Digits";
+        QTest::newRow("statistics") << "frameGameStats" << int(QAccessible::Grouping) << "Statistics";
+        QTest::newRow("message line") << "lblCheerleader" << int(QAccessible::StaticText) << "Pairwick Game";
+        QTest::newRow("left face") << "picExpression1" << int(QAccessible::Graphic) << "Left face";
+        QTest::newRow("right face") << "picExpression2" << int(QAccessible::Graphic) << "Right face";
+        QTest::newRow("matches") << "lblNumMatches" << int(QAccessible::StaticText) << "Matches: 0";
+        QTest::newRow("tries") << "lblNumTries" << int(QAccessible::StaticText) << "Tries: 0";
+        QTest::newRow("time") << "lblGameTime" << int(QAccessible::StaticText) << "Time: 0:00";
+        QTest::newRow("matches caption") << "lblMatches" << int(QAccessible::StaticText) << "Matches:";
+        for (int k : {1, 7, 20}) QTest::addRow("box %d", k) << QString("picBox(%1)").arg(k) << int(QAccessible::Button) << QString("Box %1").arg(k);
+    }
+    void everyControlHasARoleAndAName()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QAccessibleInterface* a = spoken(*h, control.toLatin1().constData());
+        QCOMPARE(int(a->role()), role);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    void captionsAndValuesFollowTheGame()
+    {
+        h->clickButton(g().cmdStart);
+        QCOMPARE(spoken(*h, "cmdStart")->text(QAccessible::Name), QString("Pause Game"));
+        QCOMPARE(spoken(*h, "cmdChange")->text(QAccessible::Name), QString("Abort Game"));
+        h->advance(3000);
+        QCOMPARE(spoken(*h, "lblGameTime")->text(QAccessible::Name), QString("Time: 0:03"));
+        const int a = boxOfPair(4), b = boxOfPair(4, 1);
+        h->clickBox(a);
+        h->clickBox(b);
+        QCOMPARE(spoken(*h, "lblNumMatches")->text(QAccessible::Name), QString("Matches: 1"));
+        QCOMPARE(spoken(*h, "lblNumTries")->text(QAccessible::Name), QString("Tries: 1"));
+        QCOMPARE(spoken(*h, "picExpression1")->text(QAccessible::Description), QString("laughing face"));
+        QCOMPARE(spoken(*h, "picExpression2")->text(QAccessible::Description), QString("laughing face"));
+    }
+
+    void eachBoxSaysItsState()
+    {
+        auto state = [&](int k) { return spoken(*h, qPrintable(QString("picBox(%1)").arg(k)))->text(QAccessible::Description); };
+        QCOMPARE(state(1), QString("shows 0"));
+        QCOMPARE(state(20), QString("shows 9"));
+        h->clickButton(g().cmdStart);
+        for (int k = 1; k <= 20; ++k) QCOMPARE(state(k), QString("covered"));
+        const int a = boxOfPair(2), b = boxOfPair(2, 1);
+        h->clickBox(a);
+        QCOMPARE(state(a), QString("shows 1"));
+        h->clickBox(b);
+        h->advance(500);
+        QCOMPARE(state(a), QString("taken off"));
+        QCOMPARE(state(b), QString("taken off"));
+        h->clickButton(g().cmdChange);           // abort
+        h->clickButton(g().cmdChange);           // symbols
+        QCOMPARE(state(1), QString("shows tilde"));
+        h->clickButton(g().cmdChange);
+        QCOMPARE(state(10), QString("shows a hexagon"));
+        h->clickButton(g().cmdChange);
+        QCOMPARE(state(4), QString("shows a large plus"));
+    }
+
+    // The message line is spoken by its text, so each new message reaches a
+    // screen reader as a change of its name.
+    void theMessageLineSpeaksEachMessage()
+    {
+        QAccessibleInterface* line = spoken(*h, "lblCheerleader");
+        QVERIFY(h->widget("lblCheerleader")->accessibleName().isEmpty());
+        h->clickButton(g().cmdStart);
+        QCOMPARE(line->text(QAccessible::Name), QString("Click on a green box."));
+        h->clickBox(boxOfPair(1));
+        QCOMPARE(line->text(QAccessible::Name), QString("Guess the matching box."));
+        h->clickBox(boxOfPair(2));
+        QCOMPARE(line->text(QAccessible::Name), QString("Sorry, try again."));
+        h->clickButton(g().cmdStart);
+        QCOMPARE(line->text(QAccessible::Name), QString("<<Game Paused>>"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"

@@ -1,0 +1,51 @@
+// What a screen reader hears of the widgets of our own: a picture box that
+// takes clicks is a button that says what it shows; a face is a graphic;
+// a frame groups the controls in it.
+#include "ui/widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace ui {
+
+namespace {
+
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureWidget* w) : QAccessibleWidget(w) {}
+
+    // Asked each time: the Click event may come after the first question.
+    QAccessible::Role role() const override
+    {
+        return static_cast<const PictureWidget*>(widget())->clicked ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Description) return QAccessibleWidget::text(t);
+        const auto* box = static_cast<const PictureWidget*>(widget());
+        if (!box->clicked) return box->spokenContents;
+        if (box->isHidden()) return QStringLiteral("taken off");
+        return box->spokenContents.isEmpty() ? QStringLiteral("covered") : QStringLiteral("shows ") + box->spokenContents;
+    }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object)
+{
+    if (auto* picture = dynamic_cast<PictureWidget*>(object)) return new PictureAccessible(picture);
+    if (auto* frame = dynamic_cast<FrameWidget*>(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);
+    if (auto* window = dynamic_cast<WindowWidget*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}
+
+} // namespace ui

@@ -47,7 +47,8 @@ void setUpFace(ui::PictureBox& face, ui::Twips at)
     face.setBorder(false);
     face.setBackColor(kStripBack);
     face.setTakesFocus(true);
-    face.setPicture(pictures::face(pictures::Face::Smile, 32));
+    using pictures::Face;
+    face.setPicture({pictures::face(Face::Smile, 32), pictures::face(Face::Smile, 16), pictures::face(Face::Smile, 64)});
     face.setSpokenContents("smiling face");
 }
 
@@ -94,7 +95,9 @@ void frmPairwickGame::CreateControls()
     form.setTitle(kAppTitle);
     form.setClientArea({720, 780, 5805, 7215});
     form.setBackColor(kWindowBack);
-    form.setIcon(pictures::windowIconImages());
+    auto icon = pictures::windowIconImages();
+    icon.push_back(pictures::windowIcon(64, 16));   // for screens of pixel ratio 2
+    form.setIcon(icon);
 
     frameBoxArray.setGeometry({120, 120, 5600, 4600});
     frameBoxArray.setCaption("Match Digits");

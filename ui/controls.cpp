@@ -217,15 +217,24 @@ void PictureBox::setSpokenContents(const std::string& contents)
 void PictureBox::print(const std::string& text) { picture()->print(qs(text)); }
 void PictureBox::printNumber(long value) { print(value >= 0 ? " " + numberToText(value) : numberToText(value)); }
 void PictureBox::line(double x1, double y1, double x2, double y2) { picture()->line(x1, y1, x2, y2); }
-void PictureBox::setPicture(const IndexedImage& image) { picture()->setPicture(toQImage(image)); }
+void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)
+{
+    QList<QImage> images;
+    for (const auto& image : sizes) images << toQImage(image);
+    picture()->setPicture(images);
+}
 
 bool PictureBox::loadPicture(const std::string& path)
 {
     QImageReader reader(qs(path));
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull()) return false;
-    picture()->setPicture(image);
+    QList<QImage> images = {reader.read()};
+    if (images.first().isNull()) return false;
+    for (int i = 1; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const QImage more = reader.read();
+        if (!more.isNull()) images << more;
+    }
+    picture()->setPicture(images);
     return true;
 }
 

@@ -127,9 +127,12 @@ public:
     void printNumber(long value);
     void line(double x1, double y1, double x2, double y2);
 
-    void setPicture(const IndexedImage& image);
-    // Loads an icon file as the picture; false, and nothing changed, when it
-    // is missing or not a readable picture.
+    // The picture in its own size first, then any larger sizes for screens
+    // of a higher pixel ratio.
+    void setPicture(const std::vector<IndexedImage>& sizes);
+    // Loads an icon file as the picture, its first image at its own size and
+    // any others for higher pixel ratios; false, and nothing changed, when
+    // it is missing or not a readable picture.
     bool loadPicture(const std::string& path);
     void setPictureFrom(const PictureBox& other);
     // What the box shows, in words; clearing the box forgets it. A box that

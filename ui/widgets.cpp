@@ -98,11 +98,11 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
 QRect PictureWidget::innerRect() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
 
-void PictureWidget::ensureCanvas()
+void PictureWidget::ensureSize()
 {
     const QSize size = innerRect().size().expandedTo(QSize(1, 1));
-    if (canvas_.size() == size) return;
-    canvas_ = QImage(size, QImage::Format_RGB32);
+    if (size_ == size) return;
+    size_ = size;
     if (!scaleSet_) {
         right_ = size.width();
         bottom_ = size.height();
@@ -110,9 +110,49 @@ void PictureWidget::ensureCanvas()
     clear();
 }
 
+void PictureWidget::changed()
+{
+    canvasStale_ = true;
+    update();
+}
+
+QImage PictureWidget::render(qreal ratio)
+{
+    ensureSize();
+    QImage image(size_ * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(back_);
+    QPainter p(&image);
+    if (!picture_.isEmpty()) {
+        // The smallest size that fills the device pixels, or else the largest.
+        const QSize own = picture_.first().size();
+        const QImage* best = &picture_.first();
+        for (const QImage& candidate : picture_) {
+            const bool fills = candidate.width() >= own.width() * ratio;
+            const bool bestFills = best->width() >= own.width() * ratio;
+            if ((fills && (!bestFills || candidate.width() < best->width())) || (!fills && !bestFills && candidate.width() > best->width()))
+                best = &candidate;
+        }
+        p.drawImage(QRect(QPoint(0, 0), own), *best);
+    }
+    for (const Printed& text : printed_) {
+        p.setFont(text.font);
+        p.setPen(text.colour);
+        p.drawText(text.at.x(), text.at.y() + QFontMetrics(text.font).ascent(), text.text);
+    }
+    // Strokes stay one pixel a unit: each becomes a solid block of device pixels.
+    p.drawImage(QRect(QPoint(0, 0), size_), strokes_);
+    return image;
+}
+
 const QImage& PictureWidget::canvas()
 {
-    ensureCanvas();
+    ensureSize();
+    const qreal ratio = devicePixelRatioF();
+    if (canvasStale_ || canvas_.devicePixelRatio() != ratio) {
+        canvas_ = render(ratio);
+        canvasStale_ = false;
+    }
     return canvas_;
 }
 
@@ -125,13 +165,13 @@ void PictureWidget::setBack(const QColor& c)
 void PictureWidget::setBorder(bool on)
 {
     border_ = on;
-    ensureCanvas();
-    update();
+    ensureSize();
+    changed();
 }
 
 void PictureWidget::setScale(double left, double top, double right, double bottom)
 {
-    ensureCanvas();
+    ensureSize();
     scaleSet_ = true;
     left_ = left;
     top_ = top;
@@ -143,67 +183,59 @@ void PictureWidget::setScale(double left, double top, double right, double botto
 
 QPoint PictureWidget::toPixel(double x, double y) const
 {
-    const double px = (x - left_) * canvas_.width() / (right_ - left_);
-    const double py = (y - top_) * canvas_.height() / (bottom_ - top_);
+    const double px = (x - left_) * size_.width() / (right_ - left_);
+    const double py = (y - top_) * size_.height() / (bottom_ - top_);
     return {roundToInteger(px), roundToInteger(py)};
 }
 
 void PictureWidget::clear()
 {
-    ensureCanvas();
-    canvas_.fill(back_);
-    if (!picture_.isNull()) {
-        QPainter p(&canvas_);
-        p.drawImage(0, 0, picture_);
-    }
+    ensureSize();
+    printed_.clear();
+    if (strokes_.size() != size_) strokes_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
+    strokes_.fill(Qt::transparent);
     currentX_ = left_;
     currentY_ = top_;
-    update();
+    changed();
 }
 
 void PictureWidget::print(const QString& text)
 {
-    ensureCanvas();
-    QPainter p(&canvas_);
-    p.setFont(font());
-    p.setPen(fore);
-    const QFontMetrics fm(font());
-    const QPoint at = toPixel(currentX_, currentY_);
-    p.drawText(at.x(), at.y() + fm.ascent(), text);
+    ensureSize();
+    printed_.push_back({toPixel(currentX_, currentY_), text, font(), fore});
     // The drawing position moves to the start of the next line.
     currentX_ = left_;
-    currentY_ += fm.height() * (bottom_ - top_) / canvas_.height();
-    update();
+    currentY_ += QFontMetrics(font()).height() * (bottom_ - top_) / size_.height();
+    changed();
 }
 
 void PictureWidget::line(double x1, double y1, double x2, double y2)
 {
-    ensureCanvas();
-    QPainter p(&canvas_);
+    ensureSize();
+    QPainter p(&strokes_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(fore, 1, Qt::SolidLine, Qt::SquareCap));
-    const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
-    p.drawLine(a, b);
+    p.drawLine(toPixel(x1, y1), toPixel(x2, y2));
     currentX_ = x2;
     currentY_ = y2;
-    update();
+    changed();
 }
 
-void PictureWidget::setPicture(const QImage& image)
+void PictureWidget::setPicture(const QList<QImage>& sizes)
 {
-    picture_ = image;
+    picture_ = sizes;
     clear();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*)
 {
-    ensureCanvas();
+    const QImage& shown = canvas();
     QPainter p(this);
     if (border_) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    p.drawImage(innerRect().topLeft(), canvas_);
+    p.drawImage(innerRect().topLeft(), shown);
 }
 
 // A click is the left button pressed and released over the box. A real

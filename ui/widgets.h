@@ -48,6 +48,9 @@ protected:
     bool event(QEvent* e) override;
 };
 
+// A picture box keeps what is drawn in it in user terms (the picture, the
+// printed texts, the strokes) and renders that at the screen's pixel ratio:
+// pixel for pixel at 1, crisp at 2.
 class PictureWidget : public QWidget {
 public:
     explicit PictureWidget(QWidget* parent);
@@ -58,11 +61,15 @@ public:
     void clear();
     void print(const QString& text);
     void line(double x1, double y1, double x2, double y2);
-    void setPicture(const QImage& image);
-    const QImage& picture() const { return picture_; }
+    // The picture in one or more sizes; the first is its own size, the
+    // others serve screens of a higher pixel ratio.
+    void setPicture(const QList<QImage>& sizes);
+    const QList<QImage>& picture() const { return picture_; }
 
-    // What the box shows inside its border, at its own pixel size.
+    // What the box shows inside its border, at the widget's pixel ratio.
     const QImage& canvas();
+    // The same at any pixel ratio.
+    QImage render(qreal ratio);
     QRect innerRect() const;
 
     QColor fore{0, 0, 0};
@@ -76,11 +83,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void ensureCanvas();
+    struct Printed {
+        QPoint at;       // top-left of the text, in pixels of the box
+        QString text;
+        QFont font;
+        QColor colour;
+    };
+
+    void ensureSize();
+    void changed();
     QPoint toPixel(double x, double y) const;
 
+    QSize size_;                   // the inner area, in logical pixels
+    QList<QImage> picture_;
+    std::vector<Printed> printed_;
+    QImage strokes_;               // lines, at one pixel a unit, transparent elsewhere
     QImage canvas_;
-    QImage picture_;
+    bool canvasStale_ = true;
     QColor back_{255, 255, 255};
     bool border_ = false;
     bool scaleSet_ = false;

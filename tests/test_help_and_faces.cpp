@@ -5,7 +5,9 @@
 #include "ui/application.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,6 +122,32 @@ private slots:
         }
         for (int a = 0; a < shown.size(); ++a)
             for (int b = a + 1; b < shown.size(); ++b) QVERIFY(shown[a] != shown[b]);
+    }
+
+    // A face file that changes while the game runs is shown as it is now.
+    void aFaceFileIsReadAsItIsNow()
+    {
+        const QString folder = makeFolder(root, "changing faces", kFaces);
+        const QString smile = folder + "/Smile.ico", laugh = folder + "/Laugh.ico";
+        Harness h(folder.toStdString());
+        frmPairwickGame& g = *h.game;
+        g.ShowFace(g.strFaceSmile);
+        QCOMPARE(h.faces(), std::string("Smile"));
+        const QDateTime before = QFileInfo(smile).lastModified();
+        QFile::remove(smile);
+        QVERIFY(QFile::copy(laugh, smile));     // the same size: only its time tells
+        {
+            QFile f(smile);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(before.addSecs(5), QFileDevice::FileModificationTime));
+        }
+        g.ShowFace(g.strFaceFlatmouth);
+        g.ShowFace(g.strFaceSmile);
+        QCOMPARE(h.faces(), std::string("Laugh"));
+        QFile::remove(smile);
+        g.ShowFace(g.strFaceFrown);
+        g.ShowFace(g.strFaceSmile);               // gone: the faces stay as they were
+        QCOMPARE(h.faces(), std::string("Frown"));
     }
 
     void badFaceFilesChangeNothing_data()

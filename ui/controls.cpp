@@ -4,6 +4,9 @@
 #include "ui/widgets.h"
 
 #include <QAccessible>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -224,16 +227,45 @@ void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)
     picture()->setPicture(images);
 }
 
-bool PictureBox::loadPicture(const std::string& path)
+namespace {
+
+// The images of an icon file, read whole. A file is decoded again only when
+// it changed (its size or time), so a face shown again costs a look at the
+// file, not a decoding of it.
+QList<QImage> readPictureFile(const QString& path)
 {
-    QImageReader reader(qs(path));
+    struct Entry {
+        qint64 size;
+        QDateTime modified;
+        QList<QImage> images;
+    };
+    static QHash<QString, Entry> cache;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        cache.remove(path);
+        return {};
+    }
+    const auto it = cache.constFind(path);
+    if (it != cache.constEnd() && it->size == info.size() && it->modified == info.lastModified()) return it->images;
+
+    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QList<QImage> images = {reader.read()};
-    if (images.first().isNull()) return false;
-    for (int i = 1; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+    if (images.first().isNull()) images.clear();
+    for (int i = 1; !images.isEmpty() && i < reader.imageCount() && reader.jumpToImage(i); ++i) {
         const QImage more = reader.read();
         if (!more.isNull()) images << more;
     }
+    cache.insert(path, {info.size(), info.lastModified(), images});
+    return images;
+}
+
+} // namespace
+
+bool PictureBox::loadPicture(const std::string& path)
+{
+    const QList<QImage> images = readPictureFile(qs(path));
+    if (images.isEmpty()) return false;
     picture()->setPicture(images);
     return true;
 }

@@ -94,7 +94,8 @@ bool ButtonWidget::event(QEvent* e)
 
 // --- picture box ---
 
-PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
+// It paints every pixel of itself, so what lies behind it need not be painted.
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 QRect PictureWidget::innerRect() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
 
@@ -159,6 +160,7 @@ const QImage& PictureWidget::canvas()
 void PictureWidget::setBack(const QColor& c)
 {
     back_ = c;
+    changed();
     clear();
 }
 
@@ -191,11 +193,13 @@ QPoint PictureWidget::toPixel(double x, double y) const
 void PictureWidget::clear()
 {
     ensureSize();
+    currentX_ = left_;
+    currentY_ = top_;
+    if (blank_ && strokes_.size() == size_) return;   // already as clear as it gets: no redraw
     printed_.clear();
     if (strokes_.size() != size_) strokes_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
     strokes_.fill(Qt::transparent);
-    currentX_ = left_;
-    currentY_ = top_;
+    blank_ = true;
     changed();
 }
 
@@ -203,6 +207,7 @@ void PictureWidget::print(const QString& text)
 {
     ensureSize();
     printed_.push_back({toPixel(currentX_, currentY_), text, font(), fore});
+    blank_ = false;
     // The drawing position moves to the start of the next line.
     currentX_ = left_;
     currentY_ += QFontMetrics(font()).height() * (bottom_ - top_) / size_.height();
@@ -216,6 +221,7 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(fore, 1, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+    blank_ = false;
     currentX_ = x2;
     currentY_ = y2;
     changed();
@@ -224,6 +230,7 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
 void PictureWidget::setPicture(const QList<QImage>& sizes)
 {
     picture_ = sizes;
+    changed();
     clear();
 }
 

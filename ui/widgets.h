@@ -100,6 +100,7 @@ private:
     QImage strokes_;               // lines, at one pixel a unit, transparent elsewhere
     QImage canvas_;
     bool canvasStale_ = true;
+    bool blank_ = false;           // nothing printed or drawn since the last clear
     QColor back_{255, 255, 255};
     bool border_ = false;
     bool scaleSet_ = false;

@@ -1,0 +1,95 @@
+// The play itself, in process on the offscreen platform: whole scripted
+// games of 30 tries with every timer, repeated; the time of each click on
+// a box with the redraw it causes, p50 and p99.
+//
+//   bench_play [--games N] [--callgrind]
+// With --callgrind, run under valgrind --tool=callgrind --collect-atstart=no:
+// only the clicks and their redraws are counted, so instructions per click
+// are the total divided by the clicks printed.
+#include "tests/support/harness.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::pair<int, int> boxesOf(frmPairwickGame& g, int pair)
+{
+    int first = 0;
+    for (int k = 1; k <= 20; ++k)
+        if (g.intBoard(k) == pair) {
+            if (!first) first = k;
+            else return {first, k};
+        }
+    return {0, 0};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int games = 200;
+    bool counting = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--games") && i + 1 < argc) games = std::atoi(argv[++i]);
+        if (!std::strcmp(argv[i], "--callgrind")) counting = true;
+    }
+
+    Harness h;
+    frmPairwickGame& g = *h.game;
+    std::vector<double> micros;
+    auto click = [&](int k) {
+        QWidget* box = g.picBox(k).widget();
+        if (!box->isVisible()) return;
+        const auto t0 = std::chrono::steady_clock::now();
+        if (counting) CALLGRIND_TOGGLE_COLLECT;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 30));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();   // the redraw of what the click changed
+        if (counting) CALLGRIND_TOGGLE_COLLECT;
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    };
+    auto wait = [&](int ms) {
+        h.advance(ms);
+        QCoreApplication::processEvents();
+    };
+
+    for (int game = 0; game < games; ++game) {
+        h.clickButton(g.cmdStart);
+        QCoreApplication::processEvents();
+        // 20 misses, then the ten pairs: every other try settles early.
+        for (int t = 0; t < 20; ++t) {
+            click(boxesOf(g, 1 + t % 9).first);
+            click(boxesOf(g, 2 + t % 9).first);
+            wait(t % 2 ? 600 : 200);
+        }
+        for (int pair = 1; pair <= 10; ++pair) {
+            const auto [a, b] = boxesOf(g, pair);
+            click(a);
+            click(b);
+            wait(pair % 2 ? 600 : 200);
+        }
+        wait(2500);   // the pair goes, the game is won, its rating answered
+        if (!g.blnGameOver || g.intNumTries != 30) {
+            std::fprintf(stderr, "bench_play: game %d ended with %d tries\n", game, int(g.intNumTries));
+            return 1;
+        }
+    }
+
+    std::vector<double> sorted = micros;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))]; };
+    std::printf("games %d\nclicks %zu\nclick_p50_us %.1f\nclick_p99_us %.1f\nclick_max_us %.1f\n", games, micros.size(), at(0.5),
+                at(0.99), sorted.back());
+    return 0;
+}

@@ -85,25 +85,30 @@ def send_delete_window(display_name, window):
     x11.XCloseDisplay(display)
 
 
+def start_xvfb(size="800x700"):
+    """An X server of our own on a free display: (process, display name)."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    with os.fdopen(read_fd, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+    return xvfb, ":" + number.decode().strip()
+
+
 class Session:
     """One Xvfb and one run of the program in it."""
 
     def __init__(self, program, program_args=(), env=None, size="800x700"):
         # env: variables to set for the program alone.
         self.program = program
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        with os.fdopen(read_fd, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise Failure("Xvfb did not start")
-                number += chunk
-        self.display = ":" + number.decode().strip()
+        self.xvfb, self.display = start_xvfb(size)
         self.env = dict(os.environ, DISPLAY=self.display)      # for the tools that drive the program
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="pairwick-run-"))

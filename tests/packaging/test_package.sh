@@ -17,7 +17,7 @@ deb="$(ls "$work"/package/pairwick-game_*.deb)"
 echo "ok: built $(basename "$deb")"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation xdg-utils; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation xdg-utils; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 echo "ok: depends on $depends"

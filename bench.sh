@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the game and the benchmarks and runs them: the game beside a bare
+# Qt window under one Xvfb, then the play benchmark. Prints a table.
+#   ./bench.sh [--runs N] [--seconds S]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/scripts/packages.sh"
+"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" valgrind
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" -j "$(nproc)" --target pairwick-game floor bench_play
+python3 "$here/bench/run_bench.py" "$here/build" "$@"

@@ -10,6 +10,21 @@
 #include <QStyle>
 #include <QTest>
 
+namespace {
+
+// A box as the game sets one up: 0..66 across, 0..-66 down, one unit a pixel.
+void gameBox(ui::PictureBox& box, ui::Color back, ui::Color fore)
+{
+    box.setGeometry({0, 0, 1020, 1020});
+    box.setBorder(true);
+    box.setBackColor(back);
+    box.setForeColor(fore);
+    box.setFont({"Arial", 36, false});
+    box.setScale(0, 0, 66, -66);
+}
+
+} // namespace
+
 class ToolkitTest : public QObject {
     Q_OBJECT
 
@@ -139,16 +154,11 @@ private slots:
         QCOMPARE(ui::partOfText("abc", 4, 1), std::string());
     }
 
-    // A box with the game's scale: 0..66 across, 0..-66 down, one unit a pixel.
     void pictureBoxKeepsDrawingWhileHiddenAndBeforeShown()
     {
         ui::Window window("w");
         ui::PictureBox box(window, "box");
-        box.setGeometry({0, 0, 1020, 1020});
-        box.setBorder(true);
-        box.setBackColor({192, 255, 192});
-        box.setForeColor({0, 0, 128});
-        box.setScale(0, 0, 66, -66);
+        gameBox(box, {192, 255, 192}, {0, 0, 128});
         box.setVisible(false);
         box.line(10, -5, 20, -5);            // drawn before anything is shown
         window.show();
@@ -166,11 +176,7 @@ private slots:
     {
         ui::Window window("w");
         ui::PictureBox box(window, "box");
-        box.setGeometry({0, 0, 1020, 1020});
-        box.setBorder(true);
-        box.setBackColor({255, 255, 255});
-        box.setForeColor({0, 0, 0});
-        box.setScale(0, 0, 66, -66);
+        gameBox(box, {255, 255, 255}, {0, 0, 0});
         box.line(0, 0, 0, 0);
         box.line(65, -65, 65, -65);
         box.line(33, -7, 33, -7);
@@ -188,11 +194,7 @@ private slots:
     {
         ui::Window window("w");
         ui::PictureBox box(window, "box");
-        box.setGeometry({0, 0, 1020, 1020});
-        box.setBorder(true);
-        box.setBackColor({255, 255, 255});
-        box.setForeColor({0, 0, 0});
-        box.setScale(0, 0, 66, -66);
+        gameBox(box, {255, 255, 255}, {0, 0, 0});
         box.line(10, -20, 10, -30);
         box.line(40, -10, 30, -10);
         const QImage& c = static_cast<ui::PictureWidget*>(box.widget())->canvas();
@@ -211,14 +213,7 @@ private slots:
     {
         ui::Window window("w");
         ui::PictureBox printed(window, "a"), expected(window, "b");
-        for (auto* box : {&printed, &expected}) {
-            box->setGeometry({0, 0, 1020, 1020});
-            box->setBorder(true);
-            box->setBackColor({255, 255, 255});
-            box->setForeColor({0, 0, 0});
-            box->setFont({"Arial", 36, false});
-            box->setScale(0, 0, 66, -66);
-        }
+        for (auto* box : {&printed, &expected}) gameBox(*box, {255, 255, 255}, {0, 0, 0});
         printed.print("x");
         printed.line(50, -50, 60, -60);          // moves the drawing position too
         printed.clear();

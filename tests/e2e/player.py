@@ -110,3 +110,14 @@ def close_message_box(s, box):
     s.wait_until(lambda: str(box) not in s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE,
                                                 check_rc=False).split(), "the message box to close")
     s.focus()
+
+
+def win_a_game(s):
+    """A new game, won by a player that knows nothing of the board; the
+    rating's message box is closed again. Returns the player."""
+    start_game(s)
+    player = Player(s)
+    player.win()
+    check(True, "all ten pairs found in %d tries" % player.tries)
+    close_message_box(s, wait_for_message_box(s))
+    return player

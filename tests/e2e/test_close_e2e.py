@@ -6,7 +6,7 @@ import signal
 import sys
 import time
 
-from player import Player, box_origin, close_message_box, start_game, wait_for_message_box
+from player import box_origin, start_game, win_a_game
 from xsession import check, main
 
 
@@ -39,11 +39,7 @@ def test(start):
         click_box(s, 2)          # a try: its half-second timer is running
     closing(miss_pending, "with a half second pending")
 
-    def game_over(s):
-        start_game(s)
-        Player(s).win()
-        close_message_box(s, wait_for_message_box(s))
-    closing(game_over, "after a game")
+    closing(win_a_game, "after a game")
 
     s = start()
     s.open_game()

@@ -13,7 +13,7 @@ import shutil
 import sys
 import tempfile
 
-from player import Player, close_message_box, start_game, wait_for_message_box
+from player import close_message_box, start_game, wait_for_message_box, win_a_game
 from xsession import Failure, check, main
 
 FACES = ["Laugh.ico", "Smile.ico", "Flatmouth.ico", "Frown.ico"]
@@ -73,11 +73,7 @@ def test_case(start, case):
 
         s = start(program=os.path.join(folder, "pairwick-game"), env=env)
         s.open_game()
-        start_game(s)
-        player = Player(s)
-        player.win()
-        check(True, "a whole game won in %d tries" % player.tries)
-        close_message_box(s, wait_for_message_box(s))
+        win_a_game(s)
 
         s.key("alt+h")
         close_message_box(s, wait_for_message_box(s))

@@ -5,19 +5,14 @@ keyboard, and the program is still there until Alt+X."""
 
 import sys
 
-from player import BOX_BACK, Player, close_message_box, start_game, wait_for_message_box
+from player import BOX_BACK, win_a_game
 from xsession import check, main
 
 
 def test(start):
     s = start()
     s.open_game()
-    start_game(s)
-    player = Player(s)
-    player.win()
-    check(True, "all ten pairs found in %d tries" % player.tries)
-
-    close_message_box(s, wait_for_message_box(s))
+    player = win_a_game(s)
     check(s.game.poll() is None, "the program still runs after the box is closed")
 
     def all_face_up(shot):

@@ -58,9 +58,6 @@ Window::Window(std::string name) : Control(new WindowWidget, std::move(name))
 {
     installLook();
     installAccessibility();
-    static_cast<WindowWidget*>(widget_)->closed = [this] {
-        if (onClosed) onClosed();
-    };
 }
 
 Window::~Window() { delete widget_; }

@@ -58,7 +58,6 @@ public:
     void show();
     // Closes the window and ends the program: no game event runs afterwards.
     void closeAndEnd();
-    std::function<void()> onClosed;   // after the close box has closed it
 };
 
 // A frame: a bordered area with an optional caption that holds controls.

@@ -49,7 +49,6 @@ WindowWidget::WindowWidget() { setAutoFillBackground(true); }
 void WindowWidget::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (closed) closed();
     QCoreApplication::quit();
 }
 

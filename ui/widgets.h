@@ -21,10 +21,10 @@ QFont toQFont(const Font& f);
 QImage toQImage(const IndexedImage& image);
 int twipsToPixels(int twips);
 
+// The window: closing it, by Exit or its close box, ends the program.
 class WindowWidget : public QWidget {
 public:
     WindowWidget();
-    std::function<void()> closed;
 protected:
     void closeEvent(QCloseEvent* event) override;
 };

@@ -244,6 +244,10 @@ private slots:
         // Hammered, every press counts.
         for (int i = 0; i < 5; ++i) QTest::keyClick(window.widget(), Qt::Key_S, Qt::AltModifier);
         QCOMPARE(clicks, 6);
+        // The focused button is pressed by Space and by Enter.
+        QTest::keyClick(button.widget(), Qt::Key_Space);
+        QTest::keyClick(button.widget(), Qt::Key_Return);
+        QCOMPARE(clicks, 8);
         QCOMPARE(button.caption(), std::string("&Start New Game"));
         QCOMPARE(static_cast<QPushButton*>(button.widget())->text(), QString("&Start New Game"));
         QVERIFY(window.widget()->style()->styleHint(QStyle::SH_UnderlineShortcut) != 0);

@@ -3,6 +3,7 @@
 #include "ui/text.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -91,6 +92,15 @@ bool ButtonWidget::event(QEvent* e)
     return QPushButton::event(e);
 }
 
+void ButtonWidget::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 // --- picture box ---
 
 // It paints every pixel of itself, so what lies behind it need not be painted.
@@ -116,6 +126,19 @@ void PictureWidget::changed()
     update();
 }
 
+// The smallest size of the picture that covers the device pixels, or else the largest.
+const QImage& PictureWidget::pictureFor(qreal ratio) const
+{
+    const qreal needed = picture_.first().width() * ratio;
+    const QImage* largest = &picture_.first();
+    const QImage* covering = nullptr;
+    for (const QImage& size : picture_) {
+        if (size.width() > largest->width()) largest = &size;
+        if (size.width() >= needed && (!covering || size.width() < covering->width())) covering = &size;
+    }
+    return covering ? *covering : *largest;
+}
+
 QImage PictureWidget::render(qreal ratio)
 {
     ensureSize();
@@ -123,18 +146,7 @@ QImage PictureWidget::render(qreal ratio)
     image.setDevicePixelRatio(ratio);
     image.fill(back_);
     QPainter p(&image);
-    if (!picture_.isEmpty()) {
-        // The smallest size that fills the device pixels, or else the largest.
-        const QSize own = picture_.first().size();
-        const QImage* best = &picture_.first();
-        for (const QImage& candidate : picture_) {
-            const bool fills = candidate.width() >= own.width() * ratio;
-            const bool bestFills = best->width() >= own.width() * ratio;
-            if ((fills && (!bestFills || candidate.width() < best->width())) || (!fills && !bestFills && candidate.width() > best->width()))
-                best = &candidate;
-        }
-        p.drawImage(QRect(QPoint(0, 0), own), *best);
-    }
+    if (!picture_.isEmpty()) p.drawImage(QRect(QPoint(0, 0), picture_.first().size()), pictureFor(ratio));
     for (const Printed& text : printed_) {
         p.setFont(text.font);
         p.setPen(text.colour);

@@ -40,12 +40,14 @@ protected:
 };
 
 // A push button whose access key clicks it at once, every time it is
-// pressed, rather than after the toolkit's animated press.
+// pressed, rather than after the toolkit's animated press; Enter clicks it
+// when it has the focus, as Space does.
 class ButtonWidget : public QPushButton {
 public:
     explicit ButtonWidget(QWidget* parent);
 protected:
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A picture box keeps what is drawn in it in user terms (the picture, the
@@ -92,6 +94,7 @@ private:
 
     void ensureSize();
     void changed();
+    const QImage& pictureFor(qreal ratio) const;
     QPoint toPixel(double x, double y) const;
 
     QSize size_;                   // the inner area, in logical pixels

@@ -26,10 +26,9 @@ void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c)
     w->setPalette(pal);
 }
 
-template <typename W>
-W* make(QWidget* parent)
+QRect toPixels(Twips t)
 {
-    return new W(parent);
+    return {twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height)};
 }
 
 } // namespace
@@ -43,7 +42,7 @@ Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std
 
 void Control::setGeometry(Twips t)
 {
-    widget_->setGeometry(twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height));
+    widget_->setGeometry(toPixels(t));
 }
 
 void Control::setVisible(bool visible) { widget_->setVisible(visible); }
@@ -68,7 +67,7 @@ void Window::setClientArea(Twips t)
 {
     widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const QRect r(twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height));
+    const QRect r = toPixels(t);
     widget_->setFixedSize(r.size());
     // A top-level widget's geometry is its client area, frame excluded.
     widget_->setGeometry(r);
@@ -94,7 +93,7 @@ void Window::closeAndEnd() { widget_->close(); }
 
 // --- Frame ---
 
-Frame::Frame(Control& parent, std::string name) : Control(make<FrameWidget>(parent.widget()), std::move(name)) {}
+Frame::Frame(Control& parent, std::string name) : Control(new FrameWidget(parent.widget()), std::move(name)) {}
 
 FrameWidget* Frame::frame() const { return static_cast<FrameWidget*>(widget_); }
 
@@ -123,7 +122,7 @@ void Frame::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
 
 // --- Label ---
 
-Label::Label(Control& parent, std::string name) : Control(make<QLabel>(parent.widget()), std::move(name))
+Label::Label(Control& parent, std::string name) : Control(new QLabel(parent.widget()), std::move(name))
 {
     auto* label = static_cast<QLabel*>(widget_);
     label->setTextFormat(Qt::PlainText);
@@ -163,7 +162,7 @@ void Label::setAlignment(Align a)
 
 // --- Button ---
 
-Button::Button(Control& parent, std::string name) : Control(make<ButtonWidget>(parent.widget()), std::move(name))
+Button::Button(Control& parent, std::string name) : Control(new ButtonWidget(parent.widget()), std::move(name))
 {
     QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, [this] {
         if (onClick) onClick();
@@ -179,7 +178,7 @@ void Button::click() { static_cast<QPushButton*>(widget_)->click(); }
 // --- PictureBox ---
 
 PictureBox::PictureBox(Control& parent, std::string name)
-    : Control(make<PictureWidget>(parent.widget()), std::move(name))
+    : Control(new PictureWidget(parent.widget()), std::move(name))
 {
     widget_->setFocusPolicy(Qt::NoFocus);
 }
@@ -214,9 +213,11 @@ void PictureBox::setSpokenContents(const std::string& contents)
     QAccessibleEvent event(widget_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
+
 void PictureBox::print(const std::string& text) { picture()->print(qs(text)); }
 void PictureBox::printNumber(long value) { print(value >= 0 ? " " + numberToText(value) : numberToText(value)); }
 void PictureBox::line(double x1, double y1, double x2, double y2) { picture()->line(x1, y1, x2, y2); }
+
 void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)
 {
     QList<QImage> images;

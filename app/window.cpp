@@ -131,6 +131,8 @@ void frmPairwickGame::CreateControls()
     frameGameStats.setGeometry({120, 5330, 2415, 1775});
     frameGameStats.setCaption("");
     frameGameStats.setBackColor(kWindowBack);
+    // No caption, but its font places the border: fixed, not the desktop's.
+    frameGameStats.setFont(arial(9.75, true));
     frameGameStats.setSpokenName("Statistics");
 
     setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, "Matches:", ui::Align::Right);

@@ -47,8 +47,7 @@ void setUpFace(ui::PictureBox& face, ui::Twips at)
     face.setBorder(false);
     face.setBackColor(kStripBack);
     face.setTakesFocus(true);
-    using pictures::Face;
-    face.setPicture({pictures::face(Face::Smile, 32), pictures::face(Face::Smile, 16), pictures::face(Face::Smile, 64)});
+    face.setPicture(pictures::faceImages(pictures::Face::Smile));
     face.setSpokenContents("smiling face");
 }
 

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     } faces[] = {{"Laugh.ico", Face::Laugh}, {"Smile.ico", Face::Smile}, {"Flatmouth.ico", Face::Flatmouth}, {"Frown.ico", Face::Frown}};
     bool ok = true;
     for (const auto& f : faces)
-        ok = pictures::writeIco(folder + "/" + f.file, {pictures::face(f.face, 32), pictures::face(f.face, 16), pictures::face(f.face, 64)}) && ok;
+        ok = pictures::writeIco(folder + "/" + f.file, pictures::faceImages(f.face)) && ok;
     ok = pictures::writeIco(folder + "/PairwickGame.ico", pictures::windowIconImages()) && ok;
     if (!ok) std::fprintf(stderr, "make_icons: could not write into %s\n", folder.c_str());
     return ok ? 0 : 1;

@@ -69,6 +69,11 @@ ui::IndexedImage face(Face kind, int size)
     return image;
 }
 
+std::vector<ui::IndexedImage> faceImages(Face kind)
+{
+    return {face(kind, 32), face(kind, 16), face(kind, 64)};
+}
+
 namespace {
 
 // The window icon's design, on a 32-unit square.

@@ -15,6 +15,10 @@ enum class Face { Laugh, Smile, Flatmouth, Frown };
 // outside the disc; size is 32 or 16.
 ui::IndexedImage face(Face kind, int size);
 
+// A face in every size it comes in: 32 x 32 first (its own size), then
+// 16 x 16, and 64 x 64 for screens of pixel ratio 2.
+std::vector<ui::IndexedImage> faceImages(Face kind);
+
 // A blank window at an angle: white sheet, cyan title strip, grey shadow.
 // colours is 16 or 2 (black and white).
 ui::IndexedImage windowIcon(int size, int colours);

@@ -9,5 +9,8 @@ cmake --build "$here/build" -j "$(nproc)"
 cd "$here/build"
 ctest --output-on-failure -j "$(nproc)"
 
+# Release, Debian's package flags and Clang: each must build, free of warnings.
+"$here/scripts/test-builds.sh"
+
 # The same suite again under the sanitizers, leak checks included.
 "$here/scripts/test-sanitized.sh"

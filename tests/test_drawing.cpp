@@ -82,10 +82,7 @@ private slots:
 
     void everyFigureLiesInsideTheBox_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("pair");
-        for (const char* kind : {"Shape", "Lines"})
-            for (int pair = 1; pair <= 10; ++pair) QTest::addRow("%s %d", kind, pair) << QString(kind) << pair;
+        addKindPairRows({"Shape", "Lines"}, allPairs);
     }
     void everyFigureLiesInsideTheBox()
     {
@@ -141,10 +138,7 @@ private slots:
     // nothing below one line of the box's font.
     void printedContentsStayWhereABlankAndOneCharacterCan_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("pair");
-        for (const char* kind : {"Digit", "Symbol"})
-            for (int pair = 1; pair <= 10; ++pair) QTest::addRow("%s %d", kind, pair) << QString(kind) << pair;
+        addKindPairRows({"Digit", "Symbol"}, allPairs);
     }
     void printedContentsStayWhereABlankAndOneCharacterCan()
     {

@@ -76,10 +76,7 @@ private slots:
 
     void strokesBecomeBlocks_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("pair");
-        for (const char* kind : {"Shape", "Lines"})
-            for (int pair = 1; pair <= 10; ++pair) QTest::addRow("%s %d", kind, pair) << QString(kind) << pair;
+        addKindPairRows({"Shape", "Lines"}, allPairs);
     }
     void strokesBecomeBlocks()
     {
@@ -93,10 +90,7 @@ private slots:
 
     void textIsDrawnAtDeviceResolution_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("pair");
-        for (const char* kind : {"Digit", "Symbol"})
-            for (int pair : {1, 4, 9}) QTest::addRow("%s %d", kind, pair) << QString(kind) << pair;
+        addKindPairRows({"Digit", "Symbol"}, {1, 4, 9});
     }
     void textIsDrawnAtDeviceResolution()
     {

@@ -215,7 +215,13 @@ void PictureBox::setSpokenContents(const std::string& contents)
 }
 
 void PictureBox::print(const std::string& text) { picture()->print(qs(text)); }
-void PictureBox::printNumber(long value) { print(value >= 0 ? " " + numberToText(value) : numberToText(value)); }
+void PictureBox::printNumber(long value)
+{
+    // A number prints with a leading blank where its sign would stand.
+    std::string text(value >= 0 ? 1 : 0, ' ');
+    text += numberToText(value);
+    print(text);
+}
 void PictureBox::line(double x1, double y1, double x2, double y2) { picture()->line(x1, y1, x2, y2); }
 
 void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)

@@ -8,6 +8,16 @@
 
 #include <map>
 
+void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<int>& pairs)
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("pair");
+    for (const auto& kind : kinds)
+        for (int pair : pairs)
+            QTest::newRow(QByteArray::fromStdString(kind + " " + std::to_string(pair)).constData())
+                << QString::fromStdString(kind) << pair;
+}
+
 std::string Harness::builtProgramFolder() { return PAIRWICK_PROGRAM_FOLDER; }
 
 Harness::Harness(std::string programFolder)

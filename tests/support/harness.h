@@ -56,6 +56,11 @@ struct ScriptedRandom : ui::RandomSource {
     }
 };
 
+// Data rows named "Shape 3", with the columns kind (QString) and pair (int):
+// one for each kind and pair given.
+inline const std::vector<int> allPairs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<int>& pairs);
+
 struct Harness {
     // The build's program folder, with the face files and the help file.
     static std::string builtProgramFolder();

@@ -9,8 +9,10 @@ cmake --build "$here/build" -j "$(nproc)"
 cd "$here/build"
 ctest --output-on-failure -j "$(nproc)"
 
-# Release, Debian's package flags and Clang: each must build, free of warnings.
+# Release, the Debian package's build and Clang: each must build, free of
+# warnings. Then the package itself, made from its build.
 "$here/scripts/test-builds.sh"
+ctest --test-dir "$here/build-debian" --output-on-failure -L package
 
 # The same suite again under the sanitizers, leak checks included.
 "$here/scripts/test-sanitized.sh"

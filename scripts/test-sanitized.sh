@@ -12,5 +12,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/toolkit-leaks.supp:print_suppressions=0"
 cd "$here/build-asan"
-# The package is built and tried in the first pass.
-ctest --output-on-failure -j "$(nproc)" -LE package
+ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,32 @@
+# Run by CPack after it has made the .deb (CPACK_POST_BUILD_SCRIPTS): CPack
+# counts a symbolic link as the file it points to, which counts the program
+# twice, so the package's Installed-Size is set again the way dpkg counts
+# it: each file and link rounded up to whole KiB, one KiB for every other
+# entry.
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(tree "${deb}.tree")
+  file(REMOVE_RECURSE "${tree}")
+  execute_process(COMMAND dpkg-deb -R "${deb}" "${tree}" COMMAND_ERROR_IS_FATAL ANY)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${tree}/*")
+  list(FILTER entries EXCLUDE REGEX "^${tree}/DEBIAN(/|$)")
+  set(kib 1)
+  foreach(entry IN LISTS entries)
+    if(IS_SYMLINK "${entry}")
+      file(READ_SYMLINK "${entry}" target)
+      string(LENGTH "${target}" bytes)
+    elseif(IS_DIRECTORY "${entry}")
+      set(bytes 1)
+    else()
+      file(SIZE "${entry}" bytes)
+    endif()
+    math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
+  endforeach()
+  file(READ "${tree}/DEBIAN/control" control)
+  string(REGEX REPLACE "Installed-Size: [0-9]+" "Installed-Size: ${kib}" control "${control}")
+  file(WRITE "${tree}/DEBIAN/control" "${control}")
+  execute_process(COMMAND dpkg-deb --root-owner-group -Zxz --build "${tree}" "${deb}" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE "${tree}")
+endforeach()

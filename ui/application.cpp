@@ -94,6 +94,11 @@ Application::Application(int& argc, char** argv)
     g_programPath = argc > 0 ? argv[0] : nullptr;
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
     impl_ = std::make_unique<Impl>(argc, argv);
+    // Ties the window to its desktop entry: on Wayland the app_id is the
+    // entry's name; on X11 the entry's StartupWMClass names the window's
+    // class, which is the application's name whatever the program is called.
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.pairwick.PairwickGame"));
+    QCoreApplication::setApplicationName(QStringLiteral("pairwick-game"));
     qInstallMessageHandler(g_previousHandler);
 #ifdef Q_OS_UNIX
     quitOnTerminate(&impl_->app);

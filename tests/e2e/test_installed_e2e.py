@@ -1,5 +1,5 @@
 """The installed program: started through its launcher on the PATH, it
-opens, shows its faces from the face files, hands its help file to the
+opens with the window class its desktop entry claims, shows its faces from the face files, hands its help file to the
 desktop's opener, and Alt+X ends it."""
 
 import os
@@ -9,7 +9,7 @@ import tempfile
 import time
 
 from player import Player, start_game
-from xsession import Failure, check, main
+from xsession import DESKTOP_ENTRY, Failure, check, main
 
 LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
 
@@ -32,6 +32,8 @@ def test(start):
     s = start(program=launcher, env={"PATH": tools + os.pathsep + os.environ.get("PATH", "")})
     s.open_game()
     check(True, "the installed program opens its window")
+    prefix = os.path.dirname(os.path.dirname(os.path.abspath(launcher)))
+    s.check_window_class(os.path.join(prefix, "share", "applications", DESKTOP_ENTRY))
 
     s.key("alt+h")
     deadline = time.monotonic() + 10

@@ -1,12 +1,12 @@
-"""The real program starts under X, shows its window and board, and Alt+X
-ends it with status 0."""
+"""The real program starts under X, shows its window and board, names the
+class its desktop entry claims, and Alt+X ends it with status 0."""
 
 import os
 import subprocess
 import sys
 
 from player import BOX_BACK, box_origin
-from xsession import check, main
+from xsession import DESKTOP_ENTRY, check, main
 
 WINDOW_BACK = (255, 224, 192)
 STRIP_BACK = (255, 247, 206)
@@ -29,6 +29,7 @@ def test(start):
     check((width, height) == (387, 481), "client area is 387 x 481 (got %d x %d)" % (width, height))
     check((left, top) == (48, 52), "client area opens at (48, 52) (got %d, %d)" % (left, top))
     check(s.run("xdotool", "getwindowname", str(window)).strip() == "Pairwick Game", "title is Pairwick Game")
+    s.check_window_class(os.path.join(os.path.dirname(__file__), "..", "..", "packaging", DESKTOP_ENTRY))
 
     shot = s.expect_screen(lambda shot: s.client_pixel(shot, 2, 2) == WINDOW_BACK, "window back colour")
     bx, by = box_origin(1)

@@ -10,6 +10,7 @@ import tempfile
 import time
 
 TITLE = "Pairwick Game"
+DESKTOP_ENTRY = "net.pairwick.PairwickGame.desktop"
 
 
 class Failure(Exception):
@@ -137,6 +138,16 @@ class Session:
         self.origin = self.geometry()[:2]      # the window stays where it opened
         self.focus()
         return self.window
+
+    def check_window_class(self, entry_path):
+        """The window's WM_CLASS class is what the desktop entry claims, so
+        that a dock ties the two together."""
+        with open(entry_path) as f:
+            claimed = [line.strip().split("=", 1)[1] for line in f if line.startswith("StartupWMClass=")]
+        wm_class = self.run("xprop", "-id", str(self.window), "WM_CLASS").split("=", 1)[-1]
+        klass = wm_class.partition(",")[2].strip().strip('"')
+        check(claimed == [klass], "the window's class %r is the StartupWMClass of %s (%r)"
+              % (klass, os.path.basename(entry_path), claimed))
 
     def focus(self, window=None):
         self.run("xdotool", "windowfocus", "--sync", str(window or self.window))

@@ -1,16 +1,27 @@
-// Random play in virtual time: fast clicks on any box, double-clicks, any
-// button, access keys, time passing, message boxes answered; after every
-// event, what the rules allow must still hold.
+// Random play in virtual time, the real window beside a model of the rules:
+// clicks where any box stands (taken off or not), double-clicks, buttons,
+// access keys, time passing, message boxes answered after a while. After
+// every event everything the player can see or the rules can read must be
+// the same in both.
 //
-// A failing run names its seed; replay it alone with PAIRWICK_SEED=<seed>
-// (and PAIRWICK_EVENTS=<n> to change the length of a run).
+// Three kinds of player share the seeds: one who does everything, one who
+// never finds a pair (and so reaches the 1000th try), and one who mostly
+// waits (and so reaches the 3600th second).
+//
+// A failing run names its seed and event; replay it alone with
+// PAIRWICK_SEED=<seed> (PAIRWICK_EVENTS sets a run's length; PAIRWICK_RUNS
+// and PAIRWICK_FIRST_SEED choose the runs of one test entry).
 #include "tests/support/harness.h"
+#include "tests/support/rules_model.h"
 
 #include <QTest>
 
+#include <array>
 #include <cstdlib>
+#include <deque>
+#include <map>
+#include <memory>
 #include <random>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -30,75 +41,105 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     previousHandler(type, context, message);
 }
 
-class Checker {
+const char* const kKinds[] = {"Digit", "Symbol", "Shape", "Lines"};
+
+// What the boxes show for each kind and pair, drawn by the game itself on
+// its ordered board, to tell which pair a box shows.
+class Pictures {
 public:
-    explicit Checker(Harness& h) : h_(h), g_(*h.game) {}
-    long checks = 0;
-
-    // What is wrong now, or nothing.
-    std::string violation()
+    Pictures()
     {
-        std::ostringstream out;
-        ++checks;
-        const std::string phase = h_.phase();
-        if (phase == "impossible") return "the phase flags form no phase";
-
-        int count[11] = {};
-        for (int k = 1; k <= 20; ++k) {
-            const int pair = g_.intBoard(k);
-            if (pair < 1 || pair > 10) return "intBoard holds " + std::to_string(pair);
-            ++count[pair];
+        Harness h;
+        for (const char* kind : kKinds) {
+            for (int pair = 1; pair <= 10; ++pair) byKind_[kind][pair] = h.boxImage(pair);
+            h.game->NextContentKind();
         }
-        for (int p = 1; p <= 10; ++p)
-            if (count[p] != 2) return "pair " + std::to_string(p) + " stands " + std::to_string(count[p]) + " times";
-
-        if (g_.intNumTries < 0 || g_.intNumTries > 1000) return "intNumTries is " + std::to_string(g_.intNumTries);
-        if (g_.intNumMatches < 0 || g_.intNumMatches > 10) return "intNumMatches is " + std::to_string(g_.intNumMatches);
-        if (g_.intNumMatches > g_.intNumTries) return "more matches than tries";
-        if (g_.tmrHideContents.enabled() && g_.tmrHideBoxes.enabled()) return "both 500 ms timers run";
-
-        const bool inGame = phase == "Playing" || phase == "Paused";
-        const char* start = phase == "Playing" ? "&Pause Game" : phase == "Paused" ? "&Resume Game" : "&Start New Game";
-        const char* change = inGame ? "&Abort Game" : "&Change Contents";
-        if (g_.cmdStart.caption() != start || g_.cmdChange.caption() != change)
-            return "captions " + g_.cmdStart.caption() + " / " + g_.cmdChange.caption() + " in " + phase;
-        if (g_.frameBoxArray.visible() != (phase != "Paused")) return "board frame shown wrongly in " + phase;
-        if (g_.tmrGameTime.enabled() != (phase == "Playing")) return "clock runs wrongly in " + phase;
-
-        std::set<int> hidden, showing;
-        for (int k = 1; k <= 20; ++k) {
-            if (!g_.picBox(k).visible()) hidden.insert(k);
-            else if (!h_.boxIsBlank(k)) showing.insert(k);
-        }
-        if (!inGame) {
-            if (!hidden.empty()) return "a box is hidden between games";
-            if (showing.size() != 20) return "a box is blank between games";
-            return {};
-        }
-        // In play the boxes on show are the standing first pick, or the two of the last try.
-        std::set<int> expected;
-        if (g_.blnFirstPicked) expected = {g_.intFirstBox};
-        else if (g_.tmrHideContents.enabled() || g_.tmrHideBoxes.enabled()) expected = {g_.intFirstBox, g_.intPickedBox};
-        if (showing != expected) {
-            out << "boxes on show:";
-            for (int k : showing) out << ' ' << k;
-            out << ", expected:";
-            for (int k : expected) out << ' ' << k;
-            return out.str();
-        }
-        // A hidden box is only ever one of a found pair, both of whose boxes are gone.
-        for (int k : hidden)
-            for (int other = 1; other <= 20; ++other)
-                if (other != k && g_.intBoard(other) == g_.intBoard(k) && !hidden.count(other))
-                    return "box " + std::to_string(k) + " is hidden without its partner";
-        const int found = g_.intNumMatches - (g_.tmrHideBoxes.enabled() ? 1 : 0);
-        if (int(hidden.size()) != 2 * found) return "hidden boxes do not match the pairs found";
-        return {};
     }
-
+    std::string whatBoxShows(const Harness& h, int k, const std::string& kind, int expectedPair) const
+    {
+        const QImage shown = h.boxImage(k);
+        const auto& pictures = byKind_.at(kind);
+        if (expectedPair && shown == pictures[expectedPair]) return "shows pair " + std::to_string(expectedPair);
+        for (int pair = 1; pair <= 10; ++pair)
+            if (shown == pictures[pair]) return "shows pair " + std::to_string(pair);
+        return "shows something that is no pair of the kind " + kind;
+    }
 private:
-    Harness& h_;
-    frmPairwickGame& g_;
+    std::map<std::string, std::array<QImage, 11>> byKind_;
+};
+
+std::string colourText(ui::Color c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
+
+// The game, observed as the model observes itself.
+RulesModel::Observation observeGame(const Harness& h, const RulesModel& model, const Pictures& pictures)
+{
+    const frmPairwickGame& g = *h.game;
+    const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    std::string board;
+    for (int k = 1; k <= 20; ++k) board += (k > 1 ? " " : "") + std::to_string(g.intBoard(k));
+    RulesModel::Observation o = {
+        {"blnGameInProgress", flag(g.blnGameInProgress)},
+        {"blnGamePaused", flag(g.blnGamePaused)},
+        {"blnGameOver", flag(g.blnGameOver)},
+        {"blnFirstPicked", flag(g.blnFirstPicked)},
+        {"blnLastTryMatched", flag(g.blnLastTryMatched)},
+        {"intNumTries", std::to_string(g.intNumTries)},
+        {"intNumMatches", std::to_string(g.intNumMatches)},
+        {"intGameSeconds", std::to_string(g.intGameSeconds)},
+        {"intBoard", board},
+        {"strContentKind", g.strContentKind},
+        {"lblNumMatches", g.lblNumMatches.caption()},
+        {"lblNumTries", g.lblNumTries.caption()},
+        {"lblGameTime", g.lblGameTime.caption()},
+        {"lblCheerleader", g.lblCheerleader.caption()},
+        {"lblCheerleader colour", colourText(g.lblCheerleader.foreColor())},
+        {"faces", h.faces()},
+        {"cmdStart", g.cmdStart.caption()},
+        {"cmdChange", g.cmdChange.caption()},
+        {"frameBoxArray", g.frameBoxArray.caption() + (g.frameBoxArray.visible() ? ", shown" : ", hidden")},
+        {"focus", h.focused()},
+    };
+    for (int k = 1; k <= 20; ++k) {
+        const std::string state = !g.picBox(k).visible() ? "taken off"
+                                  : h.boxIsBlank(k)      ? "blank"
+                                                         : pictures.whatBoxShows(h, k, model.kind(), model.pairShownIn(k));
+        o.push_back({"picBox(" + std::to_string(k) + ")", state});
+    }
+    for (const ui::Timer* t : gameTimers(g)) o.push_back({t->name(), t->enabled() ? "enabled" : "disabled"});
+    return o;
+}
+
+// Both sides, row by row, the rows that differ marked.
+std::string sideBySide(const RulesModel::Observation& game, const RulesModel::Observation& model)
+{
+    std::ostringstream out;
+    out << "\n    " << std::left;
+    out.width(24);
+    out << "" << "  the game  |  the rules\n";
+    for (size_t i = 0; i < std::max(game.size(), model.size()); ++i) {
+        const auto& a = i < game.size() ? game[i] : model[i];
+        const std::string mine = i < game.size() ? game[i].second : "(none)";
+        const std::string theirs = i < model.size() ? model[i].second : "(none)";
+        out << (mine == theirs ? "    " : " >> ");
+        out.width(24);
+        out << a.first << "  " << mine << "  |  " << theirs << "\n";
+    }
+    return out.str();
+}
+
+enum class Player { Everything, NeverFinds, MostlyWaits };
+
+Player playerFor(unsigned seed)
+{
+    switch (seed % 6) {
+    case 4: return Player::NeverFinds;
+    case 5: return Player::MostlyWaits;
+    default: return Player::Everything;
+    }
+}
+
+struct Totals {
+    long events = 0, comparisons = 0, boxes = 0, won = 0, lostByTries = 0, lostByTime = 0;
 };
 
 } // namespace
@@ -106,105 +147,163 @@ private:
 class RandomPlayTest : public QObject {
     Q_OBJECT
 
-    // One seeded run; an empty string when every check held.
-    long boxCount = 0, wins = 0, losses = 0;
+    Totals totals;
+    std::unique_ptr<Pictures> pictures;
 
-    std::string run(unsigned seed, int events, long& eventCount, long& checkCount)
+    // One seeded run; an empty string when game and model agreed throughout.
+    std::string run(unsigned seed, int events)
     {
         Harness h;
         frmPairwickGame& g = *h.game;
-        Checker checker(h);
+        RulesModel model(Harness::builtProgramFolder() + "/PairwickGameHelp.txt", "xdg-open");
+        ScriptedRandom modelRandom;   // the same numbers the game is dealt
+        model.nextRandom = [&] { return modelRandom.next(); };
+
         std::mt19937 rng(seed);
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        auto chance = [&](int percent) { return pick(0, 99) < percent; };
         std::string failure;
-        int boxesShown = 0;
-        bool wasOver = false;
 
+        // The game's message boxes: each stays open a while, and the model is
+        // told of the same box and the same while.
+        std::deque<std::pair<std::string, int>> boxes;
         h.messages.whileOpen = [&](const std::string& text) {
-            ++boxesShown;
-            // Time passes while the player reads the box.
-            if (text.rfind("The help file", 0) == 0) {
-                // Help's own word comes during a pause, whose pending blanking,
-                // hiding or won-game finish goes on behind it.
-                const std::string phase = h.phase();
-                h.advance(pick(0, 5000));
-                if (h.phase() != phase && h.phase() != "Game over" && failure.empty())
-                    failure = "the phase changed from " + phase + " behind the help box";
+            const int ms = pick(0, 5000);
+            boxes.push_back({text, ms});
+            ++totals.boxes;
+            if (text == "Your mouse is very, very tired.") ++totals.lostByTries;
+            if (text == "Did you fall asleep?") ++totals.lostByTime;
+            h.advance(ms);
+        };
+        model.onMessageBox = [&](const std::string& text) {
+            if (boxes.empty() || boxes.front().first != text) {
+                if (failure.empty())
+                    failure = "the rules show the message box \"" + text + "\"; the game shows " +
+                              (boxes.empty() ? "none" : "\"" + boxes.front().first + "\"");
                 return;
             }
-            // The game's own boxes come after the end of the game: nothing runs, nothing changes.
-            for (ui::Timer* t : {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader})
-                if (t->enabled() && failure.empty()) failure = t->name() + " runs while the box \"" + text + "\" is open";
-            const std::string message = g.lblCheerleader.caption();
-            h.advance(pick(0, 5000));
-            if (g.lblCheerleader.caption() != message && failure.empty()) failure = "the message line changed behind a box";
+            const int ms = boxes.front().second;
+            boxes.pop_front();
+            model.advance(ms);
         };
         if (!QTest::qWaitForWindowActive(h.window())) return "the window never became active";
 
-        const Qt::Key keys[] = {Qt::Key_S, Qt::Key_P, Qt::Key_R, Qt::Key_A, Qt::Key_C, Qt::Key_H, Qt::Key_G};
+        const Player player = playerFor(seed);
+        const std::pair<Qt::Key, char> keys[] = {{Qt::Key_S, 'S'}, {Qt::Key_P, 'P'}, {Qt::Key_R, 'R'}, {Qt::Key_A, 'A'},
+                                                 {Qt::Key_C, 'C'}, {Qt::Key_H, 'H'}, {Qt::Key_G, 'G'}};
+        ui::Button* const buttons[] = {&g.cmdStart, &g.cmdChange, &g.cmdHelp};
+        const RulesModel::Button modelButtons[] = {RulesModel::Button::Start, RulesModel::Button::Change, RulesModel::Button::Help};
+
+        const auto clickBox = [&](int k, std::string& what) {
+            what = "click where box " + std::to_string(k) + " stands";
+            h.clickBox(k);
+            model.clickBox(k);
+        };
+        const auto doubleClickBox = [&](int k, std::string& what) {
+            what = "double-click where box " + std::to_string(k) + " stands";
+            h.doubleClickBox(k);
+            model.doubleClickBox(k);
+        };
+        const auto clickButton = [&](int i, std::string& what) {
+            model.openerStarts = h.launcher.succeed = chance(50);
+            what = "click on " + buttons[i]->name() + (i == 2 ? (h.launcher.succeed ? ", opener starts" : ", no opener") : "");
+            h.clickButton(*buttons[i]);
+            model.clickButton(modelButtons[i]);
+        };
+        const auto wait = [&](int ms, std::string& what) {
+            what = "wait " + std::to_string(ms) + " ms";
+            h.advance(ms);
+            model.advance(ms);
+        };
+        // A box that is not the partner of the standing first pick.
+        const auto anyButThePartner = [&] {
+            for (;;) {
+                const int k = pick(1, 20);
+                if (!model.firstPicked() || model.pairOf(k) != model.pairOf(model.firstBox()) || k == model.firstBox()) return k;
+            }
+        };
+
+        bool wasOver = false;
         for (int e = 0; e < events && failure.empty(); ++e) {
             std::string what;
-            const int kind = pick(0, 99);
-            if (kind < 30 && g.blnFirstPicked) {
+            const int roll = pick(0, 99);
+            if (player != Player::Everything && (!model.gameInProgress() || (model.gamePaused() && chance(50)))) {
+                clickButton(0, what);   // these players only want to play: start or resume
+            } else if (player == Player::NeverFinds) {
+                if (roll < 90) clickBox(anyButThePartner(), what);
+                else if (roll < 96) wait(pick(0, 700), what);
+                else if (roll < 98) doubleClickBox(pick(1, 20), what);
+                else clickButton(chance(80) ? 0 : 2, what);   // pause, resume or help; never an abort
+            } else if (player == Player::MostlyWaits) {
+                if (roll < 60) wait(pick(1000, 60000), what);
+                else if (roll < 85) clickBox(pick(1, 20), what);
+                else if (roll < 95) wait(pick(0, 2500), what);
+                else clickButton(chance(80) ? 0 : 2, what);
+            } else if (roll < 30 && model.firstPicked()) {
                 // A player with a good memory: the partner of the standing pick.
                 int partner = 0;
                 for (int k = 1; k <= 20; ++k)
-                    if (k != g.intFirstBox && g.intBoard(k) == g.intBoard(g.intFirstBox)) partner = k;
-                what = "click on the partner, box " + std::to_string(partner);
-                h.clickBox(partner);
-            } else if (kind < 60) {
-                const int k = pick(1, 20);
-                what = "click on box " + std::to_string(k);
-                h.clickBox(k);
-            } else if (kind < 66) {
-                const int k = pick(1, 20);
-                what = "double-click on box " + std::to_string(k);
-                h.doubleClickBox(k);
-            } else if (kind < 69) {
-                ui::Button* buttons[] = {&g.cmdStart, &g.cmdChange, &g.cmdHelp};
-                ui::Button* b = buttons[pick(0, 2)];
-                h.launcher.succeed = pick(0, 1) == 1;
-                what = "click on " + b->name();
-                h.clickButton(*b);
-            } else if (kind < 72) {
-                const Qt::Key key = keys[pick(0, int(std::size(keys)) - 1)];
-                what = "Alt+" + QKeySequence(key).toString().toStdString();
+                    if (k != model.firstBox() && model.pairOf(k) == model.pairOf(model.firstBox())) partner = k;
+                clickBox(partner, what);
+            } else if (roll < 60) {
+                clickBox(pick(1, 20), what);
+            } else if (roll < 66) {
+                doubleClickBox(pick(1, 20), what);
+            } else if (roll < 69) {
+                clickButton(pick(0, 2), what);
+            } else if (roll < 72) {
+                const auto [key, letter] = keys[pick(0, int(std::size(keys)) - 1)];
+                model.openerStarts = h.launcher.succeed = chance(50);
+                what = std::string("Alt+") + letter;
                 QTest::keyClick(h.window(), key, Qt::AltModifier);
+                model.accessKey(letter);
             } else {
-                const int ms = pick(0, 2500);
-                what = "wait " + std::to_string(ms) + " ms";
-                h.advance(ms);
+                wait(pick(0, 2500), what);
             }
-            ++eventCount;
-            if (g.blnGameOver && !wasOver) g.intNumMatches == 10 ? ++wins : ++losses;
-            wasOver = g.blnGameOver;
-            if (failure.empty()) failure = checker.violation();
+            ++totals.events;
+            if (model.gameOver() && !wasOver && model.matches() == 10 && model.tries() < 1000) ++totals.won;
+            wasOver = model.gameOver();
+
+            if (failure.empty() && !boxes.empty()) failure = "the game shows the message box \"" + boxes.front().first + "\"; the rules show none";
+            if (failure.empty()) {
+                ++totals.comparisons;
+                const auto seen = observeGame(h, model, *pictures);
+                const auto expected = model.observe();
+                if (seen != expected) failure = "the game and the rules differ:" + sideBySide(seen, expected);
+            }
             if (!failure.empty()) failure = "event " + std::to_string(e) + " (" + what + "): " + failure;
         }
-        checkCount += checker.checks;
-        boxCount += boxesShown;
         return failure;
     }
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(quietHandler); }
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(quietHandler);
+        pictures = std::make_unique<Pictures>();
+    }
 
-    void randomPlayKeepsTheRules()
+    void theGameFollowsTheRules()
     {
         const int fixedSeed = envInt("PAIRWICK_SEED", -1);
-        const int events = envInt("PAIRWICK_EVENTS", 3000);
-        const int runs = fixedSeed >= 0 ? 1 : envInt("PAIRWICK_RUNS", 30);
-        long eventCount = 0, checkCount = 0;
+        const int events = envInt("PAIRWICK_EVENTS", 3200);
+        const int runs = fixedSeed >= 0 ? 1 : envInt("PAIRWICK_RUNS", 40);
+        const int firstSeed = envInt("PAIRWICK_FIRST_SEED", 1000);
         for (int i = 0; i < runs; ++i) {
-            const unsigned seed = fixedSeed >= 0 ? unsigned(fixedSeed) : unsigned(1000 + i);
-            const std::string failure = run(seed, events, eventCount, checkCount);
-            if (!failure.empty()) {
-                const QString text = QString("seed %1, %2 -- replay with PAIRWICK_SEED=%1").arg(seed).arg(QString::fromStdString(failure));
-                QFAIL(qPrintable(text));
-            }
+            const unsigned seed = fixedSeed >= 0 ? unsigned(fixedSeed) : unsigned(firstSeed + i);
+            const std::string failure = run(seed, events);
+            if (!failure.empty())
+                QFAIL(qPrintable(QString("seed %1, %2\nreplay with PAIRWICK_SEED=%1").arg(seed).arg(QString::fromStdString(failure))));
         }
-        qInfo("random play: %d runs, %ld events, %ld checks, %ld games won, %ld lost, %ld message boxes answered", runs,
-              eventCount, checkCount, wins, losses, boxCount);
+        qInfo("random play: %d runs, %ld events, %ld comparisons with the rules; %ld games won, %ld lost at the 1000th try, "
+              "%ld at the 3600th second; %ld message boxes answered",
+              runs, totals.events, totals.comparisons, totals.won, totals.lostByTries, totals.lostByTime, totals.boxes);
+        // The seeds of a whole entry hold each kind of player; each must have met its end.
+        if (fixedSeed < 0 && runs >= 6) {
+            QVERIFY2(totals.lostByTries > 0, "no run reached the 1000th try");
+            QVERIFY2(totals.lostByTime > 0, "no run reached the 3600th second");
+            QVERIFY2(totals.won > 0, "no run won a game");
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QTest>
@@ -25,7 +26,8 @@ Harness::Harness(std::string programFolder)
     ui::Services services{clock, messages, launcher, random, std::move(programFolder)};
     game = std::make_unique<frmPairwickGame>(services);
     game->LoadAndShow();
-    if (!QTest::qWaitForWindowExposed(window())) qWarning("the game window was not exposed");
+    // Nothing a test checks means anything on a window that was never shown.
+    if (!QTest::qWaitForWindowExposed(window())) qFatal("the game window was not exposed");
 }
 
 Harness::~Harness() = default;
@@ -102,21 +104,41 @@ std::string Harness::phase() const
     return "impossible";
 }
 
+namespace {
+
+// Where box k stands in the window, whether or not the box is there.
+QPoint placeOfBox(const frmPairwickGame& g, int k) { return g.picBox(k).widget()->mapTo(g.form.widget(), QPoint(30, 30)); }
+
+// What a press at a place of the window reaches: the control on top there.
+std::pair<QWidget*, QPoint> underTheMouse(QWidget* window, QPoint place)
+{
+    QWidget* target = window->childAt(place);
+    if (!target) target = window;
+    return {target, target->mapFrom(window, place)};
+}
+
+} // namespace
+
 void Harness::clickBox(int k)
 {
-    QWidget* box = game->picBox(k).widget();
-    if (box->isVisible()) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 30));
+    const auto [target, point] = underTheMouse(window(), placeOfBox(*game, k));
+    QTest::mouseClick(target, Qt::LeftButton, {}, point);
 }
 
 void Harness::doubleClickBox(int k)
 {
-    QWidget* box = game->picBox(k).widget();
-    if (!box->isVisible()) return;
-    // As a real mouse sends it: press, release, double-click, release.
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 30));
-    if (!box->isVisible()) return;
-    QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(30, 30));
-    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(30, 30));
+    // As a real mouse sends it: press, release, double-click, release, each
+    // to whatever stands under the mouse by then.
+    clickBox(k);
+    const auto [target, point] = underTheMouse(window(), placeOfBox(*game, k));
+    QTest::mouseDClick(target, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, point);
+}
+
+std::string Harness::focused() const
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName().toStdString() : "none";
 }
 
 void Harness::clickButton(ui::Button& button)

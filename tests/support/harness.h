@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,16 @@ struct ScriptedRandom : ui::RandomSource {
 
 // Data rows named "Shape 3", with the columns kind (QString) and pair (int):
 // one for each kind and pair given.
+// The game's five timers.
+inline std::array<ui::Timer*, 5> gameTimers(frmPairwickGame& g)
+{
+    return {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader};
+}
+inline std::array<const ui::Timer*, 5> gameTimers(const frmPairwickGame& g)
+{
+    return {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader};
+}
+
 inline const std::vector<int> allPairs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<int>& pairs);
 
@@ -92,10 +103,13 @@ struct Harness {
     // "Idle", "Playing", "Paused", "Game over", or "impossible".
     std::string phase() const;
 
-    // A left click on box k as the player makes it: a box that is hidden,
-    // or in a hidden frame, is not there to be clicked.
+    // A left click where box k stands, as the player makes it: a box that is
+    // hidden, or in a hidden frame, is not there, and what lies behind it
+    // takes the click.
     void clickBox(int k);
     void doubleClickBox(int k);
+    // The name of the control with the keyboard focus, or "none".
+    std::string focused() const;
     void clickButton(ui::Button& button);
 
     // Time passes by itself only here.

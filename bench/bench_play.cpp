@@ -19,20 +19,6 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-std::pair<int, int> boxesOf(frmPairwickGame& g, int pair)
-{
-    int first = 0;
-    for (int k = 1; k <= 20; ++k)
-        if (g.intBoard(k) == pair) {
-            if (!first) first = k;
-            else return {first, k};
-        }
-    return {0, 0};
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -69,12 +55,12 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         // 20 misses, then the ten pairs: every other try settles early.
         for (int t = 0; t < 20; ++t) {
-            click(boxesOf(g, 1 + t % 9).first);
-            click(boxesOf(g, 2 + t % 9).first);
+            click(h.boxesOf(1 + t % 9).first);
+            click(h.boxesOf(2 + t % 9).first);
             wait(t % 2 ? 600 : 200);
         }
         for (int pair = 1; pair <= 10; ++pair) {
-            const auto [a, b] = boxesOf(g, pair);
+            const auto [a, b] = h.boxesOf(pair);
             click(a);
             click(b);
             wait(pair % 2 ? 600 : 200);

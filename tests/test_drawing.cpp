@@ -44,15 +44,6 @@ class DrawingTest : public QObject {
         return h->boxImage(1);
     }
 
-    QImage drawPair(const std::string& kind, int pair)
-    {
-        g().strContentKind = kind;
-        g().intBoard(1) = static_cast<std::int16_t>(pair);
-        g().intBox = 1;
-        g().DrawBox();
-        return h->boxImage(1);
-    }
-
 private slots:
     void init() { h = std::make_unique<Harness>(); }
     void cleanup() { h.reset(); }
@@ -80,6 +71,33 @@ private slots:
         for (const auto& [x, y] : ink) QVERIFY(x >= 19 && x <= 46 && y >= 20 && y <= 47);
     }
 
+    // The corners of the grid to the pixel: a figure's ink spans from one
+    // unit left of its leftmost grid x to its rightmost, and from its top
+    // grid y to one unit below its lowest, with X = v * 6.6 + 33 and
+    // Y = v * 6.6 - 33 rounded.
+    void figuresReachTheGridCorners_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<QRect>("ink");   // left, top, right, bottom pixels
+        const auto span = [](int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right, bottom)); };
+        QTest::newRow("square, corners 3") << "Shape" << 1 << span(12, 13, 53, 54);
+        QTest::newRow("rectangle, corners 2 and 4") << "Shape" << 2 << span(19, 7, 46, 60);
+        QTest::newRow("hexagon, 4 across, 3 up") << "Shape" << 10 << span(6, 13, 59, 54);
+        QTest::newRow("small plus, arms 2") << "Lines" << 1 << span(19, 20, 46, 47);
+        QTest::newRow("large cross, arms 4") << "Lines" << 5 << span(6, 7, 59, 60);
+    }
+    void figuresReachTheGridCorners()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, pair);
+        QFETCH(QRect, ink);
+        const Pixels drawn = inkOf(h->drawPair(kind.toStdString(), pair));
+        QRect spanned;
+        for (const auto& [x, y] : drawn) spanned |= QRect(x, y, 1, 1);
+        QCOMPARE(spanned, ink);
+    }
+
     void everyFigureLiesInsideTheBox_data()
     {
         addKindPairRows({"Shape", "Lines"}, allPairs);
@@ -88,7 +106,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(int, pair);
-        const Pixels ink = inkOf(drawPair(kind.toStdString(), pair));
+        const Pixels ink = inkOf(h->drawPair(kind.toStdString(), pair));
         QVERIFY(!ink.empty());
         for (const auto& [x, y] : ink) QVERIFY2(x >= 6 && x <= 59 && y >= 7 && y <= 60, qPrintable(QString("%1,%2").arg(x).arg(y)));
     }
@@ -106,7 +124,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(int, pair);
-        const QImage drawn = drawPair(kind.toStdString(), pair);
+        const QImage drawn = h->drawPair(kind.toStdString(), pair);
         std::vector<std::string> unique;
         for (int s = 1; s <= 4; ++s) {
             const std::string seg = kind == "Shape" ? g().strShapes(s, pair) : g().strCrossedLines(s, pair);
@@ -118,7 +136,7 @@ private slots:
 
     void hexagonHasSixSegments()
     {
-        const QImage hexagon = drawPair("Shape", 10);
+        const QImage hexagon = h->drawPair("Shape", 10);
         std::vector<std::string> four;
         for (int s = 1; s <= 4; ++s) four.push_back(g().strShapes(s, 10));
         auto six = four;
@@ -131,7 +149,7 @@ private slots:
         // Crossed lines for pair 10 draw no extra segments.
         std::vector<std::string> lines;
         for (int s = 1; s <= 4; ++s) lines.push_back(g().strCrossedLines(s, 10));
-        QCOMPARE(drawPair("Lines", 10), drawSegments(lines));
+        QCOMPARE(h->drawPair("Lines", 10), drawSegments(lines));
     }
 
     // " d" from the top-left corner: nothing left of the blank's width,
@@ -146,7 +164,7 @@ private slots:
         QFETCH(int, pair);
         const QFontMetrics fm(g().picBox(1).widget()->font());
         const QString text = kind == "Digit" ? " " + QString::number(pair - 1) : QString::fromStdString(g().strSymbols(pair));
-        const Pixels ink = inkOf(drawPair(kind.toStdString(), pair));
+        const Pixels ink = inkOf(h->drawPair(kind.toStdString(), pair));
         QVERIFY(!ink.empty());
         const int left = fm.horizontalAdvance(' ') - 2, right = fm.horizontalAdvance(text) + 2;
         for (const auto& [x, y] : ink) {
@@ -159,7 +177,7 @@ private slots:
     {
         // Pair 1 prints 0 and pair 10 prints 9: all ten different, as drawn at start.
         std::vector<QImage> seen;
-        for (int pair = 1; pair <= 10; ++pair) seen.push_back(drawPair("Digit", pair));
+        for (int pair = 1; pair <= 10; ++pair) seen.push_back(h->drawPair("Digit", pair));
         for (size_t a = 0; a < seen.size(); ++a)
             for (size_t b = a + 1; b < seen.size(); ++b) QVERIFY(seen[a] != seen[b]);
     }

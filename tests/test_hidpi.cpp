@@ -50,14 +50,6 @@ class HighDpiTest : public QObject {
     frmPairwickGame& g() { return *h->game; }
     ui::PictureWidget* box(int k) { return static_cast<ui::PictureWidget*>(g().picBox(k).widget()); }
 
-    void drawPair(const char* kind, int pair)
-    {
-        g().strContentKind = kind;
-        g().intBoard(1) = static_cast<std::int16_t>(pair);
-        g().intBox = 1;
-        g().DrawBox();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -82,7 +74,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(int, pair);
-        drawPair(kind.toLatin1().constData(), pair);
+        h->drawPair(kind.toStdString(), pair);
         const QImage once = box(1)->render(1), twice = box(1)->render(2);
         QCOMPARE(twice.size(), QSize(132, 132));
         QCOMPARE(devicePixels(twice), nearestTwice(once));
@@ -96,7 +88,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(int, pair);
-        drawPair(kind.toLatin1().constData(), pair);
+        h->drawPair(kind.toStdString(), pair);
         const QImage once = box(1)->render(1), twice = devicePixels(box(1)->render(2));
         // Where the 1x text stands, within the font's own hinting...
         const QRect b1 = inkBounds(once), b2 = inkBounds(twice);

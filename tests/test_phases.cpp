@@ -235,6 +235,73 @@ private slots:
         QCOMPARE(h->boxImage(1), before);      // nothing drawn
         QCOMPARE(h->random.seedings, 1);
     }
+
+    void equalKeysKeepTheirBoxesInBoardOrder()
+    {
+        // Boxes 2, 3 and 9 draw the same key and hold three different
+        // pairs: a sort that exchanged equal keys would deal 3 before 2.
+        h->random.numbers = {0.9f, 0.5f, 0.5f, 0.6f, 0.0f, 0.3f, 0.7f, 0.2f, 0.5f, 0.8f,
+                             0.05f, 0.95f, 0.45f, 0.15f, 0.4f, 0.65f, 0.35f, 0.25f, 0.75f, 0.85f};
+        const int expected[20] = {5, 1, 4, 8, 8, 6, 7, 5, 3, 2, 3, 9, 4, 6, 7, 9, 10, 10, 1, 2};
+        g().ShuffleBoard();
+        for (int k = 1; k <= 20; ++k) QCOMPARE(int(g().intBoard(k)), expected[k - 1]);
+    }
+
+    void aPauseKeepsItsMessagePastThePromptsReturn_data()
+    {
+        QTest::addColumn<bool>("match");
+        QTest::newRow("after a miss") << false;
+        QTest::newRow("after a match") << true;
+    }
+    void aPauseKeepsItsMessagePastThePromptsReturn()
+    {
+        QFETCH(bool, match);
+        h->clickButton(g().cmdStart);
+        int a = 1, b = 2;
+        for (int k = 2; k <= 20; ++k)
+            if ((g().intBoard(k) == g().intBoard(1)) == match) b = k;
+        h->clickBox(a);
+        h->clickBox(b);
+        h->advance(300);
+        g().cmdStart.click();   // pause within the comment's two seconds
+        h->advance(5000);
+        QCOMPARE(g().lblCheerleader.caption(), std::string("<<Game Paused>>"));
+        QVERIFY(g().lblCheerleader.foreColor() == (ui::Color{0, 0, 0}));
+        QCOMPARE(h->faces(), std::string(match ? "Smile" : "Flatmouth"));
+    }
+
+    // The focus goes to the right face after every command that moves it,
+    // and stays where it was after one that does not.
+    void theFocusGoesToTheRightFace_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("start") << "Idle" << "start" << "picExpression2";
+        QTest::newRow("resume") << "Paused" << "start" << "picExpression2";
+        QTest::newRow("pause") << "Playing" << "start" << "cmdExit";
+        QTest::newRow("help in Idle") << "Idle" << "help" << "picExpression2";
+        QTest::newRow("help in play") << "Playing" << "help" << "picExpression2";
+        QTest::newRow("box in play") << "Playing" << "box" << "picExpression2";
+        QTest::newRow("box in Idle") << "Idle" << "box" << "cmdExit";
+        QTest::newRow("change in Idle") << "Idle" << "change" << "cmdExit";
+    }
+    void theFocusGoesToTheRightFace()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, action);
+        QFETCH(QString, focus);
+        QVERIFY(QTest::qWaitForWindowActive(h->window()));
+        if (from != "Idle") g().cmdStart.click();
+        if (from == "Paused") g().cmdStart.click();
+        QCOMPARE(h->phase(), from.toStdString());
+        g().cmdExit.setFocus();   // somewhere else, so that a move shows
+        if (action == "start") g().cmdStart.click();
+        else if (action == "help") g().cmdHelp.click();
+        else if (action == "change") g().cmdChange.click();
+        else h->clickBox(7);
+        QCOMPARE(h->focused(), focus.toStdString());
+    }
 };
 
 QTEST_MAIN(PhasesTest)

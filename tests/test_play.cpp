@@ -18,17 +18,7 @@ class PlayTest : public QObject {
     std::vector<OpenBox> opened;   // what was on show while each message box was open
     frmPairwickGame& g() { return *h->game; }
 
-    // The two boxes that hold a pair, read off the board.
-    std::pair<int, int> boxesOf(int pair)
-    {
-        int first = 0;
-        for (int k = 1; k <= 20; ++k)
-            if (g().intBoard(k) == pair) {
-                if (!first) first = k;
-                else return {first, k};
-            }
-        return {0, 0};
-    }
+    std::pair<int, int> boxesOf(int pair) { return h->boxesOf(pair); }
 
     void tryBoxes(int a, int b, std::int64_t waitAfter = 600)
     {
@@ -69,7 +59,7 @@ class PlayTest : public QObject {
         QVERIFY(g().frameBoxArray.visible());
         QCOMPARE(g().cmdStart.caption(), std::string("&Start New Game"));
         QCOMPARE(g().cmdChange.caption(), std::string("&Change Contents"));
-        for (ui::Timer* t : {&g().tmrGameTime, &g().tmrWonGame, &g().tmrHideContents, &g().tmrHideBoxes, &g().tmrCheerleader})
+        for (ui::Timer* t : gameTimers(g()))
             QVERIFY2(!t->enabled(), t->name().c_str());
     }
 
@@ -81,7 +71,7 @@ private slots:
         h->messages.whileOpen = [this](const std::string& text) {
             opened.push_back({text, g().lblCheerleader.caption(), h->faces()});
             // No timer may run behind a message box.
-            for (ui::Timer* t : {&g().tmrGameTime, &g().tmrWonGame, &g().tmrHideContents, &g().tmrHideBoxes, &g().tmrCheerleader})
+            for (ui::Timer* t : gameTimers(g()))
                 QVERIFY(!t->enabled());
         };
     }
@@ -130,6 +120,55 @@ private slots:
         QVERIFY(g().lblCheerleader.foreColor() == message_colour::Blue);
         QCOMPARE(h->phase(), std::string("Game over"));
         expectBoardFaceUp();
+    }
+
+    // Each message as a real game puts it up, in its own colour: the
+    // colours here are the rules', not read from the game.
+    void eachMessageInItsColour_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("b");
+        QTest::newRow("start") << "start" << "Click on a green box." << 0 << 100 << 2;
+        QTest::newRow("first pick") << "first pick" << "Guess the matching box." << 0 << 100 << 2;
+        QTest::newRow("match") << "match" << "You found a match!" << 0 << 0 << 128;
+        QTest::newRow("miss") << "miss" << "Sorry, try again." << 140 << 0 << 56;
+        QTest::newRow("pause") << "pause" << "<<Game Paused>>" << 0 << 0 << 0;
+        QTest::newRow("won") << "won" << "Game Finished" << 0 << 0 << 255;
+        QTest::newRow("lost at the clock") << "time" << "You lost!" << 192 << 0 << 0;
+        QTest::newRow("lost at the tries") << "tries" << "You lost!" << 192 << 0 << 0;
+        QTest::newRow("abort") << "abort" << "Pairwick Game" << 0 << 0 << 255;
+    }
+    void eachMessageInItsColour()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, text);
+        QFETCH(int, r);
+        QFETCH(int, g);
+        QFETCH(int, b);
+        h->messages.whileOpen = nullptr;
+        startGame();
+        if (situation == "first pick") h->clickBox(1);
+        if (situation == "match") match(1, 0);
+        if (situation == "miss") tryBoxes(boxesOf(1).first, boxesOf(2).first, 0);
+        if (situation == "pause") h->clickButton(this->g().cmdStart);
+        if (situation == "won") {
+            playToLastPair(12);
+            match(10, 1000);
+        }
+        if (situation == "time") h->advance(3600 * 1000);
+        if (situation == "tries")
+            for (int i = 0; i < 1000; ++i) miss(1, 2);
+        if (situation == "abort") h->clickButton(this->g().cmdChange);
+        QCOMPARE(this->g().lblCheerleader.caption(), text.toStdString());
+        QVERIFY(this->g().lblCheerleader.foreColor() == (ui::Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
+        const QImage shown = h->grab("lblCheerleader");
+        bool painted = false;
+        for (int y = 0; y < shown.height() && !painted; ++y)
+            for (int x = 0; x < shown.width() && !painted; ++x) painted = shown.pixel(x, y) == qRgb(r, g, b);
+        QVERIFY2(painted, "no pixel of the message line is painted in its colour");
     }
 
     void matchTimingChain()

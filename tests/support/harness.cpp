@@ -135,6 +135,26 @@ void Harness::doubleClickBox(int k)
     QTest::mouseRelease(target, Qt::LeftButton, {}, point);
 }
 
+std::pair<int, int> Harness::boxesOf(int pair) const
+{
+    int first = 0;
+    for (int k = 1; k <= 20; ++k)
+        if (game->intBoard(k) == pair) {
+            if (!first) first = k;
+            else return {first, k};
+        }
+    return {0, 0};
+}
+
+QImage Harness::drawPair(const std::string& kind, int pair)
+{
+    game->strContentKind = kind;
+    game->intBoard(1) = static_cast<std::int16_t>(pair);
+    game->intBox = 1;
+    game->DrawBox();
+    return boxImage(1);
+}
+
 std::string Harness::focused() const
 {
     QWidget* w = QApplication::focusWidget();

@@ -112,6 +112,11 @@ struct Harness {
     std::string focused() const;
     void clickButton(ui::Button& button);
 
+    // The two boxes that hold a pair, read off the board.
+    std::pair<int, int> boxesOf(int pair) const;
+    // Box 1 drawn holding this pair in this kind of contents; what it shows.
+    QImage drawPair(const std::string& kind, int pair);
+
     // Time passes by itself only here.
     void advance(std::int64_t ms) { clock.advance(ms); }
 };

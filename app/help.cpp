@@ -26,6 +26,10 @@ void frmPairwickGame::OpenHelp()
         ShowMessageBox(std::string("The help file ") + kHelpFile + " is missing from the game's folder:\n" + path);
         return;
     }
+    if (!ui::isReadable(path)) {
+        ShowMessageBox(std::string("The help file ") + kHelpFile + " in the game's folder cannot be read:\n" + path);
+        return;
+    }
     const std::string viewer = ui::documentViewer();
     if (!services.launcher.start(viewer, {path}))
         ShowMessageBox(std::string("The help file ") + kHelpFile + " could not be shown: " + viewer +

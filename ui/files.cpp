@@ -19,5 +19,6 @@ std::string pathInFolder(const std::string& folder, const std::string& name)
 }
 
 bool isFile(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+bool isReadable(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isReadable(); }
 
 } // namespace ui

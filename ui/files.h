@@ -1,5 +1,5 @@
 // Files beside the program: joining a name to the program's folder, and
-// asking whether a file is there.
+// asking whether a file is there and can be read.
 #pragma once
 
 #include <string>
@@ -10,6 +10,8 @@ namespace ui {
 // this platform's separator.
 std::string pathInFolder(const std::string& folder, const std::string& name);
 
+// A regular file, not a folder, a device or a pipe (links followed).
 bool isFile(const std::string& path);
+bool isReadable(const std::string& path);
 
 } // namespace ui

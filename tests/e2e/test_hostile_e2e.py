@@ -1,23 +1,29 @@
 """The real program in a hostile setting: its folder copied to a path with
 blanks, quotes, a semicolon, a leading dash and non-ASCII letters; face
-files missing, empty, truncated, directories or huge non-images; the help
-file missing or a directory, or no viewer on the PATH. It still starts, a
-whole game can be played, Help says what went wrong, and nothing crashes.
+files missing, empty, truncated, directories, huge non-images, named
+pipes, links to a device, unreadable, or links in a loop; the help file
+missing, a directory, a pipe, a link to a device, unreadable, a link in a
+loop, or no viewer on the PATH. It still starts, a whole game can be
+played with the faces left as they were, Help says in its message box what
+went wrong (the box's text is copied out with Ctrl+C and read from the
+clipboard), and nothing crashes or hangs.
 
-Usage: test_hostile_e2e.py PROGRAM CASE, where CASE is 0 to 4: each case
-damages every face file in another way, so that over the five cases every
-face file meets every kind of damage."""
+Usage: test_hostile_e2e.py PROGRAM CASE, where CASE is 0 to 8: each case
+damages every face file in another way, so that over the nine cases every
+face file meets every kind of damage, and every help damage comes up."""
 
 import os
 import shutil
 import sys
 import tempfile
+import time
 
 from player import close_message_box, start_game, wait_for_message_box, win_a_game
 from xsession import Failure, check, main
 
 FACES = ["Laugh.ico", "Smile.ico", "Flatmouth.ico", "Frown.ico"]
 ODD_NAME = "-odd dir 'single' \"double\"; semi \u00fcber caf\u00e9"
+FACE_BOXES = [(8, 320), (344, 320)]      # picExpression1 and picExpression2, in the client area
 
 
 def missing(path):
@@ -46,13 +52,64 @@ def huge(path):
         f.truncate(300 * 1024 * 1024)     # sparse: large, but costs no disk
 
 
-DAMAGE = [missing, empty, truncated, directory, huge]
-# What becomes of help in each case: the file missing or a directory, or no viewer to show it.
-HELP = ["missing", "directory", "no viewer", "missing", "directory"]
+def pipe(path):
+    """A named pipe with no writer: reading it would wait for ever."""
+    os.remove(path)
+    os.mkfifo(path)
+
+
+def device_link(path):
+    """A link to a device that never ends."""
+    os.remove(path)
+    os.symlink("/dev/zero", path)
+
+
+def unreadable(path):
+    os.chmod(path, 0)
+
+
+def link_loop(path):
+    os.remove(path)
+    os.symlink(os.path.basename(path), path)
+
+
+DAMAGE = [missing, empty, truncated, directory, huge, pipe, device_link, unreadable, link_loop]
+# What becomes of help in each case, and what its message box must say then.
+HELP = [missing, directory, "no viewer", pipe, device_link, unreadable, link_loop]
+MISSING_TEXT = "The help file PairwickGameHelp.txt is missing from the game's folder:"
+HELP_TEXT = {missing: MISSING_TEXT, directory: MISSING_TEXT, pipe: MISSING_TEXT, device_link: MISSING_TEXT,
+             link_loop: MISSING_TEXT,
+             unreadable: "The help file PairwickGameHelp.txt in the game's folder cannot be read:",
+             "no viewer": "The help file PairwickGameHelp.txt could not be shown: xdg-open could not be started."}
+
+# Root reads any file; the game runs without that power, as a player would.
+AS_A_PLAYER = ([shutil.which("setpriv"), "--bounding-set=-dac_override,-dac_read_search", "--"]
+               if os.geteuid() == 0 else [])
+
+
+def message_box_text(s, box):
+    """The box's text as a player copies it: a click on its first line,
+    Ctrl+A and Ctrl+C, read back from the clipboard."""
+    s.focus(box)
+    left, top = s.geometry(box)[:2]
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        s.run("xdotool", "mousemove", "--sync", str(left + 60), str(top + 18), "click", "1")
+        s.key("ctrl+a", "ctrl+c")
+        copied = s.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
+        if copied.strip():
+            return copied
+        time.sleep(0.1)
+    raise Failure("the message box's text could not be copied")
+
+
+def faces(s, shot):
+    return [s.client_region(shot, x, y, 32, 32) for x, y in FACE_BOXES]
 
 
 def test_case(start, case):
     root = tempfile.mkdtemp(prefix="pairwick-hostile-")
+    os.chmod(root, 0o755)
     try:
         folder = os.path.join(root, ODD_NAME)
         shutil.copytree(os.path.dirname(os.path.abspath(sys.argv[1])), folder)
@@ -61,30 +118,42 @@ def test_case(start, case):
             damage(os.path.join(folder, face))
             print("   %s: %s" % (face, damage.__name__))
         help_file = os.path.join(folder, "PairwickGameHelp.txt")
+        help_damage = HELP[case % len(HELP)]
         env = {}
-        if HELP[case] == "missing":
-            os.remove(help_file)
-        elif HELP[case] == "directory":
-            os.remove(help_file)
-            os.mkdir(help_file)
-        else:
+        if help_damage == "no viewer":
             env["PATH"] = os.path.join(root, "nothing here")
-        print("   help: %s" % HELP[case])
+        else:
+            help_damage(help_file)
+        print("   help: %s" % getattr(help_damage, "__name__", help_damage))
 
-        s = start(program=os.path.join(folder, "pairwick-game"), env=env)
+        s = start(program=AS_A_PLAYER[0] if AS_A_PLAYER else os.path.join(folder, "pairwick-game"),
+                  program_args=AS_A_PLAYER[1:] + [os.path.join(folder, "pairwick-game")] if AS_A_PLAYER else (), env=env)
         s.open_game()
-        win_a_game(s)
+        before = faces(s, s.expect_screen(lambda shot: s.client_pixel(shot, 2, 2) == (255, 224, 192), "the window painted"))
+        player = win_a_game(s)
+        check(faces(s, player.last_shot) == before, "after a match the faces are as they were: no face file was taken")
+        check(faces(s, s.screenshot()) == before, "after the rating the faces are as they were")
 
-        s.key("alt+h")
-        close_message_box(s, wait_for_message_box(s))
-        check(s.game.poll() is None, "Help said what went wrong, and the game goes on")
-        start_game(s)
-        s.key("alt+h")
-        close_message_box(s, wait_for_message_box(s))
+        for when in ("between games", "during a game"):
+            if when == "during a game":
+                start_game(s)
+            s.key("alt+h")
+            box = wait_for_message_box(s)
+            text = message_box_text(s, box)
+            expected = HELP_TEXT[help_damage]
+            check(expected in text and help_file in text,
+                  "Help %s says %r and names %s (it says %r)" % (when, expected, help_file, text))
+            close_message_box(s, box)
+            check(s.game.poll() is None, "and the game goes on")
         s.key("alt+r")
         s.key("alt+x")
         check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
     finally:
+        for dirpath, _dirs, files in os.walk(root):
+            for f in files:
+                path = os.path.join(dirpath, f)
+                if not os.path.islink(path):
+                    os.chmod(path, 0o644)
         shutil.rmtree(root, ignore_errors=True)
 
 

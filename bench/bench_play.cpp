@@ -7,6 +7,7 @@
 // only the clicks and their redraws are counted, so instructions per click
 // are the total divided by the clicks printed.
 #include "tests/support/harness.h"
+#include "ui/testing.h"
 
 #include <QApplication>
 #include <QTest>
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     frmPairwickGame& g = *h.game;
     std::vector<double> micros;
     auto click = [&](int k) {
-        QWidget* box = g.picBox(k).widget();
+        QWidget* box = ui::widgetOf(g.picBox(k));
         if (!box->isVisible()) return;
         const auto t0 = std::chrono::steady_clock::now();
         if (counting) CALLGRIND_TOGGLE_COLLECT;

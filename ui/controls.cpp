@@ -19,6 +19,10 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// A control's widget, and the handle a control keeps of it.
+QWidget* qw(Native* native) { return reinterpret_cast<QWidget*>(native); }
+Native* handle(QWidget* widget) { return reinterpret_cast<Native*>(widget); }
+
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c)
 {
     QPalette pal = w->palette();
@@ -35,73 +39,73 @@ QRect toPixels(Twips t)
 
 // --- Control ---
 
-Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name))
+Control::Control(Native* native, std::string name) : native_(native), name_(std::move(name))
 {
-    widget_->setObjectName(qs(name_));
+    qw(native_)->setObjectName(qs(name_));
 }
 
 void Control::setGeometry(Twips t)
 {
-    widget_->setGeometry(toPixels(t));
+    qw(native_)->setGeometry(toPixels(t));
 }
 
-void Control::setVisible(bool visible) { widget_->setVisible(visible); }
-bool Control::visible() const { return !widget_->isHidden(); }
-void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
-void Control::setSpokenName(const std::string& name) { widget_->setAccessibleName(qs(name)); }
-bool Control::hasFocus() const { return widget_->hasFocus(); }
+void Control::setVisible(bool visible) { qw(native_)->setVisible(visible); }
+bool Control::visible() const { return !qw(native_)->isHidden(); }
+void Control::setFocus() { qw(native_)->setFocus(Qt::OtherFocusReason); }
+void Control::setSpokenName(const std::string& name) { qw(native_)->setAccessibleName(qs(name)); }
+bool Control::hasFocus() const { return qw(native_)->hasFocus(); }
 
 // --- Window ---
 
-Window::Window(std::string name) : Control(new WindowWidget, std::move(name))
+Window::Window(std::string name) : Control(handle(new WindowWidget), std::move(name))
 {
     installLook();
     installAccessibility();
 }
 
-Window::~Window() { delete widget_; }
+Window::~Window() { delete qw(native_); }
 
-void Window::setTitle(const std::string& title) { widget_->setWindowTitle(qs(title)); }
+void Window::setTitle(const std::string& title) { qw(native_)->setWindowTitle(qs(title)); }
 
 void Window::setClientArea(Twips t)
 {
-    widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    qw(native_)->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const QRect r = toPixels(t);
-    widget_->setFixedSize(r.size());
+    qw(native_)->setFixedSize(r.size());
     // A top-level widget's geometry is its client area, frame excluded.
-    widget_->setGeometry(r);
+    qw(native_)->setGeometry(r);
 }
 
-void Window::setBackColor(Color c) { setPaletteColor(widget_, QPalette::Window, c); }
+void Window::setBackColor(Color c) { setPaletteColor(qw(native_), QPalette::Window, c); }
 
 void Window::setIcon(const std::vector<IndexedImage>& images)
 {
     QIcon icon;
     for (const auto& image : images) icon.addPixmap(QPixmap::fromImage(toQImage(image)));
-    widget_->setWindowIcon(icon);
+    qw(native_)->setWindowIcon(icon);
 }
 
 void Window::setFocusOrder(const std::vector<Control*>& order)
 {
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(qw(nativeOf(*order[i - 1])), qw(nativeOf(*order[i])));
 }
 
-void Window::show() { widget_->show(); }
+void Window::show() { qw(native_)->show(); }
 
-void Window::closeAndEnd() { widget_->close(); }
+void Window::closeAndEnd() { qw(native_)->close(); }
 
 // --- Frame ---
 
-Frame::Frame(Control& parent, std::string name) : Control(new FrameWidget(parent.widget()), std::move(name)) {}
+Frame::Frame(Control& parent, std::string name) : Control(handle(new FrameWidget(qw(nativeOf(parent)))), std::move(name)) {}
 
-FrameWidget* Frame::frame() const { return static_cast<FrameWidget*>(widget_); }
+FrameWidget* Frame::frame() const { return static_cast<FrameWidget*>(qw(native_)); }
 
 void Frame::setCaption(const std::string& caption)
 {
     frame()->caption = qs(caption);
-    if (!caption.empty()) widget_->setAccessibleName(qs(caption));
-    widget_->update();
+    if (!caption.empty()) qw(native_)->setAccessibleName(qs(caption));
+    qw(native_)->update();
 }
 
 std::string Frame::caption() const { return frame()->caption.toStdString(); }
@@ -109,30 +113,30 @@ std::string Frame::caption() const { return frame()->caption.toStdString(); }
 void Frame::setBackColor(Color c)
 {
     frame()->back = toQColor(c);
-    widget_->update();
+    qw(native_)->update();
 }
 
 void Frame::setForeColor(Color c)
 {
     frame()->fore = toQColor(c);
-    widget_->update();
+    qw(native_)->update();
 }
 
-void Frame::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
+void Frame::setFont(const Font& f) { qw(native_)->setFont(toQFont(f)); }
 
 // --- Label ---
 
-Label::Label(Control& parent, std::string name) : Control(new QLabel(parent.widget()), std::move(name))
+Label::Label(Control& parent, std::string name) : Control(handle(new QLabel(qw(nativeOf(parent)))), std::move(name))
 {
-    auto* label = static_cast<QLabel*>(widget_);
+    auto* label = static_cast<QLabel*>(qw(native_));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Label::setCaption(const std::string& caption)
 {
-    static_cast<QLabel*>(widget_)->setText(qs(caption));
-    if (!spokenPrefix_.empty()) widget_->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
+    static_cast<QLabel*>(qw(native_))->setText(qs(caption));
+    if (!spokenPrefix_.empty()) qw(native_)->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
 }
 
 void Label::setSpokenPrefix(const std::string& prefix)
@@ -141,58 +145,58 @@ void Label::setSpokenPrefix(const std::string& prefix)
     setCaption(caption());
 }
 
-std::string Label::caption() const { return static_cast<QLabel*>(widget_)->text().toStdString(); }
+std::string Label::caption() const { return static_cast<QLabel*>(qw(native_))->text().toStdString(); }
 
 void Label::setBackColor(Color c)
 {
-    widget_->setAutoFillBackground(true);
-    setPaletteColor(widget_, QPalette::Window, c);
+    qw(native_)->setAutoFillBackground(true);
+    setPaletteColor(qw(native_), QPalette::Window, c);
 }
 
-void Label::setTransparent() { widget_->setAutoFillBackground(false); }
-void Label::setForeColor(Color c) { setPaletteColor(widget_, QPalette::WindowText, c); }
-Color Label::foreColor() const { return fromQColor(widget_->palette().color(QPalette::WindowText)); }
-void Label::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
+void Label::setTransparent() { qw(native_)->setAutoFillBackground(false); }
+void Label::setForeColor(Color c) { setPaletteColor(qw(native_), QPalette::WindowText, c); }
+Color Label::foreColor() const { return fromQColor(qw(native_)->palette().color(QPalette::WindowText)); }
+void Label::setFont(const Font& f) { qw(native_)->setFont(toQFont(f)); }
 
 void Label::setAlignment(Align a)
 {
     const Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
-    static_cast<QLabel*>(widget_)->setAlignment(h | Qt::AlignTop);
+    static_cast<QLabel*>(qw(native_))->setAlignment(h | Qt::AlignTop);
 }
 
 // --- Button ---
 
-Button::Button(Control& parent, std::string name) : Control(new ButtonWidget(parent.widget()), std::move(name))
+Button::Button(Control& parent, std::string name) : Control(handle(new ButtonWidget(qw(nativeOf(parent)))), std::move(name))
 {
-    QObject::connect(static_cast<QPushButton*>(widget_), &QPushButton::clicked, [this] {
+    QObject::connect(static_cast<QPushButton*>(qw(native_)), &QPushButton::clicked, [this] {
         if (onClick) onClick();
     });
 }
 
-void Button::setCaption(const std::string& caption) { static_cast<QPushButton*>(widget_)->setText(qs(caption)); }
-std::string Button::caption() const { return static_cast<QPushButton*>(widget_)->text().toStdString(); }
-void Button::setBackColor(Color c) { setPaletteColor(widget_, QPalette::Button, c); }
-void Button::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
-void Button::click() { static_cast<QPushButton*>(widget_)->click(); }
+void Button::setCaption(const std::string& caption) { static_cast<QPushButton*>(qw(native_))->setText(qs(caption)); }
+std::string Button::caption() const { return static_cast<QPushButton*>(qw(native_))->text().toStdString(); }
+void Button::setBackColor(Color c) { setPaletteColor(qw(native_), QPalette::Button, c); }
+void Button::setFont(const Font& f) { qw(native_)->setFont(toQFont(f)); }
+void Button::click() { static_cast<QPushButton*>(qw(native_))->click(); }
 
 // --- PictureBox ---
 
 PictureBox::PictureBox(Control& parent, std::string name)
-    : Control(new PictureWidget(parent.widget()), std::move(name))
+    : Control(handle(new PictureWidget(qw(nativeOf(parent)))), std::move(name))
 {
-    widget_->setFocusPolicy(Qt::NoFocus);
+    qw(native_)->setFocusPolicy(Qt::NoFocus);
 }
 
 void PictureBox::setOnClick(std::function<void()> handler) { picture()->clicked = std::move(handler); }
 
-PictureWidget* PictureBox::picture() const { return static_cast<PictureWidget*>(widget_); }
+PictureWidget* PictureBox::picture() const { return static_cast<PictureWidget*>(qw(native_)); }
 
 void PictureBox::setBackColor(Color c) { picture()->setBack(toQColor(c)); }
 void PictureBox::setForeColor(Color c) { picture()->fore = toQColor(c); }
-void PictureBox::setFont(const Font& f) { widget_->setFont(toQFont(f)); }
+void PictureBox::setFont(const Font& f) { qw(native_)->setFont(toQFont(f)); }
 void PictureBox::setBorder(bool flatSingle) { picture()->setBorder(flatSingle); }
 // Reached with Tab, never by a click: a click on a box before a game must not move the focus.
-void PictureBox::setTakesFocus(bool takes) { widget_->setFocusPolicy(takes ? Qt::TabFocus : Qt::NoFocus); }
+void PictureBox::setTakesFocus(bool takes) { qw(native_)->setFocusPolicy(takes ? Qt::TabFocus : Qt::NoFocus); }
 
 void PictureBox::setScale(double left, double top, double right, double bottom)
 {
@@ -210,7 +214,7 @@ void PictureBox::setSpokenContents(const std::string& contents)
     const QString text = qs(contents);
     if (picture()->spokenContents == text) return;
     picture()->spokenContents = text;
-    QAccessibleEvent event(widget_, QAccessible::DescriptionChanged);
+    QAccessibleEvent event(qw(native_), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace ui {
 
+// The toolkit's widget behind a control: opaque outside the toolkit layer.
+class Native;
 class PictureWidget;
 class FrameWidget;
 class WindowWidget;
@@ -35,13 +35,14 @@ public:
     // What a screen reader calls the control.
     void setSpokenName(const std::string& name);
     const std::string& name() const { return name_; }
-    QWidget* widget() const { return widget_; }
 
 protected:
-    Control(QWidget* widget, std::string name);
+    Control(Native* native, std::string name);
     ~Control() = default;
-    QWidget* widget_;
+    static Native* nativeOf(const Control& c) { return c.native_; }
+    Native* native_;
     std::string name_;
+    friend struct NativeAccess;   // the tests' way to the widget (ui/testing.h)
 };
 
 // The one top-level window.

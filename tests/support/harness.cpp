@@ -1,4 +1,5 @@
 #include "tests/support/harness.h"
+#include "ui/testing.h"
 
 #include "ui/widgets.h"
 
@@ -32,7 +33,7 @@ Harness::Harness(std::string programFolder)
 
 Harness::~Harness() = default;
 
-QWidget* Harness::window() const { return game->form.widget(); }
+QWidget* Harness::window() const { return ui::widgetOf(game->form); }
 
 QWidget* Harness::widget(const char* name) const
 {
@@ -46,7 +47,7 @@ QImage Harness::grabWindow() const { return grab("frmPairwickGame"); }
 
 QImage Harness::boxImage(int k) const
 {
-    auto* box = static_cast<ui::PictureWidget*>(game->picBox(k).widget());
+    auto* box = static_cast<ui::PictureWidget*>(ui::widgetOf(game->picBox(k)));
     return box->canvas().copy();
 }
 
@@ -57,7 +58,7 @@ bool Harness::boxIsBlank(int k) const
         image.fill(QColor(192, 255, 192));
         return image;
     }();
-    return static_cast<ui::PictureWidget*>(game->picBox(k).widget())->canvas() == blank;
+    return static_cast<ui::PictureWidget*>(ui::widgetOf(game->picBox(k)))->canvas() == blank;
 }
 
 namespace {
@@ -107,7 +108,7 @@ std::string Harness::phase() const
 namespace {
 
 // Where box k stands in the window, whether or not the box is there.
-QPoint placeOfBox(const frmPairwickGame& g, int k) { return g.picBox(k).widget()->mapTo(g.form.widget(), QPoint(30, 30)); }
+QPoint placeOfBox(const frmPairwickGame& g, int k) { return ui::widgetOf(g.picBox(k))->mapTo(ui::widgetOf(g.form), QPoint(30, 30)); }
 
 // What a press at a place of the window reaches: the control on top there.
 std::pair<QWidget*, QPoint> underTheMouse(QWidget* window, QPoint place)
@@ -163,5 +164,5 @@ std::string Harness::focused() const
 
 void Harness::clickButton(ui::Button& button)
 {
-    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    QTest::mouseClick(ui::widgetOf(button), Qt::LeftButton);
 }

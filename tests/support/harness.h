@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/frmPairwickGame.h"
-#include "ui/manual_clock.h"
+#include "tests/support/manual_clock.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/manual_clock.h"
+#include "tests/support/manual_clock.h"
 
 #include "ui/timer.h"
 

@@ -3,7 +3,7 @@
 #include "app/frmPairwickGame.h"
 
 #include "ui/application.h"
-#include "ui/files.h"
+#include "base/files.h"
 
 namespace {
 const char* const kHelpFile = "PairwickGameHelp.txt";
@@ -21,12 +21,12 @@ void frmPairwickGame::OpenHelp()
 {
     // The path goes to the viewer as one argument, with no shell between:
     // whatever the folder's name holds, it stays a name.
-    const std::string path = ui::pathInFolder(services.programFolder, std::string("\\") + kHelpFile);
-    if (!ui::isFile(path)) {
+    const std::string path = base::pathInFolder(services.programFolder, std::string("\\") + kHelpFile);
+    if (!base::isFile(path)) {
         ShowMessageBox(std::string("The help file ") + kHelpFile + " is missing from the game's folder:\n" + path);
         return;
     }
-    if (!ui::isReadable(path)) {
+    if (!base::isReadable(path)) {
         ShowMessageBox(std::string("The help file ") + kHelpFile + " in the game's folder cannot be read:\n" + path);
         return;
     }

@@ -2,7 +2,7 @@
 // the line returns to during play, and the game's message boxes.
 #include "app/frmPairwickGame.h"
 
-#include "ui/files.h"
+#include "base/files.h"
 
 void frmPairwickGame::ShowMessage(const std::string& text, ui::Color colour)
 {
@@ -14,10 +14,10 @@ void frmPairwickGame::ShowMessage(const std::string& text, ui::Color colour)
 void frmPairwickGame::ShowFace(const std::string& faceFile)
 {
     // A face file that is missing or unreadable leaves both faces as they are.
-    if (!picExpression1.loadPicture(ui::pathInFolder(services.programFolder, faceFile))) return;
+    if (!picExpression1.loadPicture(base::pathInFolder(services.programFolder, faceFile))) return;
     // Read again for the right box; should the file go in between, the
     // right box takes the left one's face so that the two always agree.
-    if (!picExpression2.loadPicture(ui::pathInFolder(services.programFolder, faceFile)))
+    if (!picExpression2.loadPicture(base::pathInFolder(services.programFolder, faceFile)))
         picExpression2.setPictureFrom(picExpression1);
     const char* spoken = faceFile == strFaceLaugh ? "laughing face"
                          : faceFile == strFaceSmile ? "smiling face"

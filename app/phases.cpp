@@ -2,7 +2,7 @@
 // of Start and Change Contents that move between them.
 #include "app/frmPairwickGame.h"
 
-#include "ui/text.h"
+#include "base/text.h"
 
 void frmPairwickGame::cmdStart_Click()
 {
@@ -117,7 +117,7 @@ void frmPairwickGame::ShuffleBoard()
                 sngKeys(i + 1) = temp;
                 temp = static_cast<float>(intBoard(i));
                 intBoard(i) = intBoard(i + 1);
-                intBoard(i + 1) = ui::roundToInteger(temp);
+                intBoard(i + 1) = base::roundToInteger(temp);
             }
         }
     }

@@ -3,7 +3,7 @@
 #include "app/frmPairwickGame.h"
 
 #include "contents/spoken.h"
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr ContentKind kKinds[] = {
 };
 
 // Grid units count from the centre of the box, 6.6 units of the box a step.
-std::int16_t gridToX(long v) { return ui::roundToInteger(static_cast<double>(v) * 6.6 + 33); }
-std::int16_t gridToY(long v) { return ui::roundToInteger(static_cast<double>(v) * 6.6 - 33); }
+std::int16_t gridToX(long v) { return base::roundToInteger(static_cast<double>(v) * 6.6 + 33); }
+std::int16_t gridToY(long v) { return base::roundToInteger(static_cast<double>(v) * 6.6 - 33); }
 
 } // namespace
 
@@ -84,10 +84,10 @@ void frmPairwickGame::DrawFigure()
 void frmPairwickGame::DrawSegment(const std::string& segment)
 {
     // A band two units wide: four strokes set one unit apart.
-    const std::int16_t x1 = gridToX(ui::textToNumber(ui::partOfText(segment, 1, 2)));
-    const std::int16_t y1 = gridToY(ui::textToNumber(ui::partOfText(segment, 3, 2)));
-    const std::int16_t x2 = gridToX(ui::textToNumber(ui::partOfText(segment, 5, 2)));
-    const std::int16_t y2 = gridToY(ui::textToNumber(ui::partOfText(segment, 7, 2)));
+    const std::int16_t x1 = gridToX(base::textToNumber(base::partOfText(segment, 1, 2)));
+    const std::int16_t y1 = gridToY(base::textToNumber(base::partOfText(segment, 3, 2)));
+    const std::int16_t x2 = gridToX(base::textToNumber(base::partOfText(segment, 5, 2)));
+    const std::int16_t y2 = gridToY(base::textToNumber(base::partOfText(segment, 7, 2)));
     ui::PictureBox& box = picBox(intBox);
     box.line(x1, y1, x2, y2);
     box.line(x1, y1 - 1, x2, y2 - 1);

@@ -2,7 +2,7 @@
 // with a rating by the number of tries, or lost.
 #include "app/frmPairwickGame.h"
 
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const RatingBand kBands[] = {
 std::string clockCaption(int seconds)
 {
     const int s = seconds % 60;
-    return ui::numberToText(seconds / 60) + ":" + (s < 10 ? "0" : "") + ui::numberToText(s);
+    return base::numberToText(seconds / 60) + ":" + (s < 10 ? "0" : "") + base::numberToText(s);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // is taken off the board, a miss covered again, each half a second later.
 #include "app/frmPairwickGame.h"
 
-#include "ui/text.h"
+#include "base/text.h"
 
 namespace {
 constexpr int kTryLimit = 1000;
@@ -43,7 +43,7 @@ void frmPairwickGame::TakeSecondPick()
     if (intBoard(intFirstBox) == intBoard(intPickedBox)) ReportMatch();
     else ReportMiss();
     ++intNumTries;
-    lblNumTries.setCaption(ui::numberToText(intNumTries));
+    lblNumTries.setCaption(base::numberToText(intNumTries));
     if (intNumTries >= kTryLimit) {
         FinishLostGame();
         ShowMessageBox("Your mouse is very, very tired.");
@@ -56,7 +56,7 @@ void frmPairwickGame::ReportMatch()
     intMatchedBox1 = intFirstBox;
     intMatchedBox2 = intPickedBox;
     ++intNumMatches;
-    lblNumMatches.setCaption(ui::numberToText(intNumMatches));
+    lblNumMatches.setCaption(base::numberToText(intNumMatches));
     ShowMessage("You found a match!", message_colour::Navy);
     ShowFace(strFaceLaugh);
     tmrHideBoxes.setEnabled(true);

@@ -3,6 +3,7 @@
 # this check says it plainly: no Qt header and no toolkit-only header in the
 # game's code, and no Qt type named in a ui/ header the game includes.
 file(GLOB_RECURSE game ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
+     ${SOURCE_DIR}/base/*.cpp ${SOURCE_DIR}/base/*.h
      ${SOURCE_DIR}/contents/*.cpp ${SOURCE_DIR}/contents/*.h
      ${SOURCE_DIR}/play/*.cpp ${SOURCE_DIR}/play/*.h
      ${SOURCE_DIR}/assets/*.cpp ${SOURCE_DIR}/assets/*.h)

@@ -4,7 +4,7 @@
 #include "tests/support/harness.h"
 #include "ui/testing.h"
 #include "ui/controls.h"
-#include "ui/text.h"
+#include "base/text.h"
 #include "ui/widgets.h"
 
 #include <QPushButton>
@@ -137,22 +137,22 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(int, expected);
-        QCOMPARE(int(ui::roundToInteger(value)), expected);
+        QCOMPARE(int(base::roundToInteger(value)), expected);
     }
 
     void textOperations()
     {
-        QCOMPARE(ui::numberToText(0), std::string("0"));
-        QCOMPARE(ui::numberToText(-12), std::string("-12"));
-        QCOMPARE(ui::numberToText(1000), std::string("1000"));
-        QCOMPARE(ui::textToNumber(" 3"), 3L);
-        QCOMPARE(ui::textToNumber("-4"), -4L);
-        QCOMPARE(ui::textToNumber("  12  "), 12L);
-        QCOMPARE(ui::textToNumber(" 0"), 0L);
-        QCOMPARE(ui::partOfText(" 3-3-3-3", 3, 2), std::string("-3"));
-        QCOMPARE(ui::partOfText(" 3-3-3-3", 7, 2), std::string("-3"));
-        QCOMPARE(ui::partOfText("abc", 3, 5), std::string("c"));
-        QCOMPARE(ui::partOfText("abc", 4, 1), std::string());
+        QCOMPARE(base::numberToText(0), std::string("0"));
+        QCOMPARE(base::numberToText(-12), std::string("-12"));
+        QCOMPARE(base::numberToText(1000), std::string("1000"));
+        QCOMPARE(base::textToNumber(" 3"), 3L);
+        QCOMPARE(base::textToNumber("-4"), -4L);
+        QCOMPARE(base::textToNumber("  12  "), 12L);
+        QCOMPARE(base::textToNumber(" 0"), 0L);
+        QCOMPARE(base::partOfText(" 3-3-3-3", 3, 2), std::string("-3"));
+        QCOMPARE(base::partOfText(" 3-3-3-3", 7, 2), std::string("-3"));
+        QCOMPARE(base::partOfText("abc", 3, 5), std::string("c"));
+        QCOMPARE(base::partOfText("abc", 4, 1), std::string());
     }
 
     void pictureBoxKeepsDrawingWhileHiddenAndBeforeShown()

@@ -1,6 +1,6 @@
 #include "ui/controls.h"
 
-#include "ui/text.h"
+#include "base/text.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -223,7 +223,7 @@ void PictureBox::printNumber(long value)
 {
     // A number prints with a leading blank where its sign would stand.
     std::string text(value >= 0 ? 1 : 0, ' ');
-    text += numberToText(value);
+    text += base::numberToText(value);
     print(text);
 }
 void PictureBox::line(double x1, double y1, double x2, double y2) { picture()->line(x1, y1, x2, y2); }

@@ -1,6 +1,6 @@
 #include "ui/widgets.h"
 
-#include "ui/text.h"
+#include "base/text.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -41,7 +41,7 @@ QImage toQImage(const IndexedImage& image)
     return out;
 }
 
-int twipsToPixels(int twips) { return roundToInteger(static_cast<double>(twips) / kTwipsPerPixel); }
+int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / kTwipsPerPixel); }
 
 // --- window ---
 
@@ -198,7 +198,7 @@ QPoint PictureWidget::toPixel(double x, double y) const
 {
     const double px = (x - left_) * size_.width() / (right_ - left_);
     const double py = (y - top_) * size_.height() / (bottom_ - top_);
-    return {roundToInteger(px), roundToInteger(py)};
+    return {base::roundToInteger(px), base::roundToInteger(py)};
 }
 
 void PictureWidget::clear()

@@ -1,13 +1,13 @@
-// The run-time's number and text operations, with the exact rounding and
-// formatting the game relies on.
+// The number and text operations the game relies on, with their exact
+// rounding and formatting: plain standard library, no toolkit.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace ui {
+namespace base {
 
-// Nearest whole number, halves to even, stored in a 16-bit integer.
+// Nearest whole number, halves to even, held in a 16-bit integer.
 std::int16_t roundToInteger(double value);
 
 // Decimal digits, a minus sign if negative, no blank.
@@ -20,4 +20,4 @@ long textToNumber(const std::string& text);
 // Characters by position (from 1) and count; clipped to the text.
 std::string partOfText(const std::string& text, int start, int count);
 
-} // namespace ui
+} // namespace base

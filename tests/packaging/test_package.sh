@@ -57,6 +57,8 @@ done
 [ "$(readlink -f "$root/usr/games/pairwick-game")" = "$root/$folder/pairwick-game" ] \
   || fail "/usr/games/pairwick-game does not lead to /$folder/pairwick-game"
 [ ! -e "$root/usr/bin" ] || fail "a game's package has no /usr/bin"
+icon_bytes="$(stat -c %s "$root/usr/share/icons/hicolor/256x256/apps/pairwick-game.png")"
+[ "$icon_bytes" -lt 8192 ] || fail "the 256-pixel theme icon takes $icon_bytes bytes: it is not compressed"
 grep -q '^License: Expat' "$root/usr/share/doc/pairwick-game/copyright" || fail "the copyright file names no Expat licence"
 echo "ok: /usr/games/pairwick-game, the program's folder, the documents and the icons are in place"
 

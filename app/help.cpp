@@ -22,6 +22,10 @@ void frmPairwickGame::OpenHelp()
     // The path goes to the viewer as one argument, with no shell between:
     // whatever the folder's name holds, it stays a name.
     const std::string path = base::pathInFolder(services.programFolder, std::string("\\") + kHelpFile);
+    if (path.empty()) {
+        ShowMessageBox(std::string("The help file ") + kHelpFile + " cannot be found: the game's own folder is unknown.");
+        return;
+    }
     if (!base::isFile(path)) {
         ShowMessageBox(std::string("The help file ") + kHelpFile + " is missing from the game's folder:\n" + path);
         return;

@@ -4,16 +4,52 @@
 #include <filesystem>
 #include <system_error>
 
+#include <string>
+
 #ifdef _WIN32
+#include <fstream>
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace base {
 
+namespace {
+
+// All but the last part of a path: "." for a bare name, "/" at the top.
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+std::string programFolder(const char* argv0)
+{
+#ifdef __linux__
+    // The kernel's own name for the program, whatever bytes it holds. Past
+    // a page of path it gives up; the name the program was started by then
+    // still leads to it.
+    for (std::size_t size = 1024; size <= 65536; size *= 2) {
+        std::string buffer(size, '\0');
+        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0) break;
+        if (static_cast<std::size_t>(n) < buffer.size()) return folderOf(buffer.substr(0, static_cast<std::size_t>(n)));
+    }
+#endif
+    const std::string started = argv0 ? argv0 : "";
+    if (started.find('/') == std::string::npos) return {};   // found on the PATH: no folder to tell
+    return folderOf(started);
+}
+
 std::string pathInFolder(const std::string& folder, const std::string& name)
 {
+    if (folder.empty()) return {};
 #ifdef _WIN32
     return folder + name;
 #else
@@ -37,6 +73,43 @@ bool isReadable(const std::string& path)
 #else
     return ::access(path.c_str(), R_OK) == 0;
 #endif
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes)
+{
+    std::string data;
+#ifdef _WIN32
+    if (!isFile(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    data.resize(maxBytes + 1);
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    if (in.bad()) return std::nullopt;
+    data.resize(static_cast<std::size_t>(in.gcount()));
+#else
+    // Opened without waiting, and asked what it is once open: a name that
+    // turns into a pipe between a look and the open is never read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    data.resize(maxBytes + 1);
+    std::size_t got = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0 || (got += static_cast<std::size_t>(n)) == data.size()) break;
+    }
+    ::close(fd);
+    data.resize(got);
+#endif
+    if (data.size() > maxBytes) return std::nullopt;
+    return data;
 }
 
 } // namespace base

@@ -3,16 +3,28 @@
 // own bytes, whatever their encoding.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace base {
 
+// The folder of the running program as the system names it, byte for byte
+// and however long, without a trailing separator ("/" at the top); empty
+// when it cannot be known. argv0 serves when the system cannot say.
+std::string programFolder(const char* argv0);
+
 // The game names its files with a leading "\" ("\Smile.ico"); that becomes
-// this platform's separator.
+// this platform's separator. No folder, no path: empty.
 std::string pathInFolder(const std::string& folder, const std::string& name);
 
 // A regular file, not a folder, a device or a pipe (links followed).
 bool isFile(const std::string& path);
 bool isReadable(const std::string& path);
+
+// The whole of a regular file of at most maxBytes; nothing when it is
+// missing, is no regular file (a pipe is never waited on), cannot be read
+// or is larger.
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
 
 } // namespace base

@@ -4,12 +4,15 @@
 #include "tests/support/harness.h"
 #include "ui/application.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +27,52 @@ QString makeFolder(const QTemporaryDir& root, const QString& name, const QString
 }
 
 const QStringList kFaces = {"Laugh.ico", "Smile.ico", "Flatmouth.ico", "Frown.ico"};
+
+void putLittle(QByteArray& out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// An icon file of these images, each given as what its directory entry points at.
+QByteArray iconOf(const QList<QByteArray>& images)
+{
+    QByteArray out;
+    putLittle(out, 0, 2);
+    putLittle(out, 1, 2);
+    putLittle(out, quint32(images.size()), 2);
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (const QByteArray& image : images) {
+        out.append(char(0)).append(char(0)).append(char(0)).append(char(0));   // 256 x 256, no palette
+        putLittle(out, 1, 2);
+        putLittle(out, 32, 2);
+        putLittle(out, quint32(image.size()), 4);
+        putLittle(out, offset, 4);
+        offset += quint32(image.size());
+    }
+    for (const QByteArray& image : images) out.append(image);
+    return out;
+}
+
+QByteArray firstImageOf(const QByteArray& ico)
+{
+    const auto at = [&](int i, int n) {
+        quint32 v = 0;
+        for (int b = n - 1; b >= 0; --b) v = (v << 8) | quint8(ico[i + b]);
+        return v;
+    };
+    return ico.mid(int(at(6 + 12, 4)), int(at(6 + 8, 4)));
+}
+
+QByteArray pngOf(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::yellow);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 } // namespace
 
@@ -135,11 +184,11 @@ private slots:
         QCOMPARE(h.faces(), std::string("Smile"));
         const QDateTime before = QFileInfo(smile).lastModified();
         QFile::remove(smile);
-        QVERIFY(QFile::copy(laugh, smile));     // the same size: only its time tells
+        QVERIFY(QFile::copy(laugh, smile));     // the same size and time: only its bytes tell
         {
             QFile f(smile);
             QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(before.addSecs(5), QFileDevice::FileModificationTime));
+            QVERIFY(f.setFileTime(before, QFileDevice::FileModificationTime));
         }
         g.ShowFace(g.strFaceFlatmouth);
         g.ShowFace(g.strFaceSmile);
@@ -158,6 +207,10 @@ private slots:
         QTest::newRow("truncated") << "truncated";
         QTest::newRow("not a picture") << "text";
         QTest::newRow("a directory") << "directory";
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("nine images") << "nine images";
+        QTest::newRow("an image of 300 x 300") << "large image";
+        QTest::newRow("a file of 300 KB") << "large file";
     }
     void badFaceFilesChangeNothing()
     {
@@ -166,7 +219,8 @@ private slots:
         const QString frown = folder + "/Frown.ico";
         QFile::remove(frown);
         if (damage == "directory") QDir().mkpath(frown);
-        if (damage == "empty" || damage == "truncated" || damage == "text") {
+        if (damage == "pipe") QVERIFY(::mkfifo(QFile::encodeName(frown).constData(), 0600) == 0);
+        if (damage != "missing" && damage != "directory" && damage != "pipe") {
             QFile original(QString::fromStdString(Harness::builtProgramFolder()) + "/Frown.ico");
             QVERIFY(original.open(QIODevice::ReadOnly));
             const QByteArray bytes = original.readAll();
@@ -174,6 +228,9 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             if (damage == "truncated") out.write(bytes.left(60));
             if (damage == "text") out.write(QByteArray("this is no picture\n").repeated(100));
+            if (damage == "nine images") out.write(iconOf(QList<QByteArray>(9, firstImageOf(bytes))));
+            if (damage == "large image") out.write(iconOf({pngOf(300)}));
+            if (damage == "large file") out.write(bytes + QByteArray(300 * 1024, '\0'));
         }
         Harness h(folder.toStdString());
         frmPairwickGame& g = *h.game;
@@ -186,6 +243,20 @@ private slots:
         QCOMPARE(g.lblCheerleader.caption(), std::string("Click on a green box."));
         QCOMPARE(h.faces(), std::string("Smile"));
         QVERIFY(h.messages.shown.empty());
+    }
+
+    // With no folder to look in, the game looks nowhere else: no face
+    // changes, and Help says why it shows nothing.
+    void anUnknownFolderHoldsNoFiles()
+    {
+        Harness h("");
+        frmPairwickGame& g = *h.game;
+        g.ShowFace(g.strFaceFrown);
+        QCOMPARE(h.faces(), std::string("Smile"));   // the built-in face
+        h.clickButton(g.cmdHelp);
+        QVERIFY(h.launcher.launches.empty());
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].text, std::string("The help file PairwickGameHelp.txt cannot be found: the game's own folder is unknown."));
     }
 };
 

@@ -80,13 +80,13 @@ std::optional<std::string> Application::displayProblem(const char* programPath)
 }
 
 struct Application::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : app(argc, argv), services{clock, messages, launcher, random, applicationFolder(argc > 0 ? argv[0] : nullptr)} {}
     QApplication app;
     QtTimerClock clock;
     QtMessagePresenter messages;
     ProcessLauncher launcher;
     SystemRandom random;
-    Services services{clock, messages, launcher, random, applicationFolder()};
+    Services services;
 };
 
 Application::Application(int& argc, char** argv)

@@ -1,9 +1,11 @@
 #include "ui/controls.h"
 
+#include "base/files.h"
 #include "base/text.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -12,6 +14,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <map>
+#include <optional>
 
 namespace ui {
 
@@ -237,34 +242,65 @@ void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)
 
 namespace {
 
-// The images of an icon file, read whole. A file is decoded again only when
-// it changed (its size or time), so a face shown again costs a look at the
-// file, not a decoding of it.
-QList<QImage> readPictureFile(const QString& path)
+// A face file is an icon file of a few small images. Anything larger, with
+// more images or larger ones, counts as damaged: it is never decoded.
+constexpr std::size_t kMaxPictureFileBytes = 256 * 1024;
+constexpr int kMaxPictureImages = 8;
+constexpr int kMaxPictureSide = 256;
+
+std::uint32_t little(const std::string& d, std::size_t at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// The number of images its directory lists, or 0 when it is no icon file
+// the face boxes can use.
+int usableIconImages(const std::string& d)
+{
+    if (d.size() < 6 || little(d, 0, 2) != 0 || little(d, 2, 2) != 1) return 0;
+    const int count = static_cast<int>(little(d, 4, 2));
+    if (count < 1 || count > kMaxPictureImages || d.size() < 6 + 16 * static_cast<std::size_t>(count)) return 0;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t entry = 6 + 16 * static_cast<std::size_t>(i);
+        const std::uint64_t bytes = little(d, entry + 8, 4), offset = little(d, entry + 12, 4);
+        if (offset + bytes > d.size()) return 0;
+    }
+    return count;
+}
+
+// The images of an icon file. The file is read (a few KB) each time, but
+// decoded again only when its bytes changed, so a face shown again costs a
+// read, and a face file replaced by another shows the new one.
+QList<QImage> readPictureFile(const std::string& path)
 {
     struct Entry {
-        qint64 size;
-        QDateTime modified;
+        std::string bytes;
         QList<QImage> images;
     };
-    static QHash<QString, Entry> cache;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        cache.remove(path);
+    static std::map<std::string, Entry> cache;
+    const std::optional<std::string> bytes = base::readFile(path, kMaxPictureFileBytes);
+    const int count = bytes ? usableIconImages(*bytes) : 0;
+    if (!count) {
+        cache.erase(path);
         return {};
     }
-    const auto it = cache.constFind(path);
-    if (it != cache.constEnd() && it->size == info.size() && it->modified == info.lastModified()) return it->images;
+    if (const auto it = cache.find(path); it != cache.end() && it->second.bytes == *bytes) return it->second.images;
 
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QList<QImage> images = {reader.read()};
-    if (images.first().isNull()) images.clear();
-    for (int i = 1; !images.isEmpty() && i < reader.imageCount() && reader.jumpToImage(i); ++i) {
-        const QImage more = reader.read();
-        if (!more.isNull()) images << more;
+    QByteArray data = QByteArray::fromStdString(*bytes);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "ico");
+    QList<QImage> images;
+    for (int i = 0; i < count && (i == 0 || reader.jumpToImage(i)); ++i) {
+        const QImage image = reader.read();
+        if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide) {
+            if (i == 0) break;
+            continue;
+        }
+        images << image;
     }
-    cache.insert(path, {info.size(), info.lastModified(), images});
+    cache[path] = {*bytes, images};
     return images;
 }
 
@@ -272,12 +308,12 @@ QList<QImage> readPictureFile(const QString& path)
 
 bool PictureBox::loadPicture(const std::string& path)
 {
-    const QList<QImage> images = readPictureFile(qs(path));
+    const QList<QImage> images = readPictureFile(path);
     if (images.isEmpty()) return false;
     picture()->setPicture(images);
     return true;
 }
 
-void PictureBox::setPictureFrom(const PictureBox& other) { picture()->setPicture(other.picture()->picture()); }
+void PictureBox::setPictureFrom(const PictureBox& other) { picture()->setPictureFrom(*other.picture()); }
 
 } // namespace ui

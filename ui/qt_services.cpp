@@ -1,5 +1,6 @@
 #include "ui/qt_services.h"
 
+#include "base/files.h"
 #include "ui/timer.h"
 
 #include <QApplication>
@@ -12,6 +13,11 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
 #endif
 
 namespace ui {
@@ -46,6 +52,24 @@ void QtMessagePresenter::show(const std::string& title, const std::string& text)
     box.exec();
 }
 
+#ifdef Q_OS_UNIX
+// The arguments go to the program byte for byte: a folder's name need not
+// be valid UTF-8. Programs started earlier are reaped here, so none is
+// left a zombie for longer than until the next start.
+bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::erase_if(started_, [](long pid) { return ::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG) != 0; });
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    started_.push_back(pid);
+    return true;
+}
+#else
 bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments)
 {
     QStringList args;
@@ -62,6 +86,7 @@ bool ProcessLauncher::start(const std::string& program, const std::vector<std::s
 #endif
     return process.startDetached();
 }
+#endif
 
 void SystemRandom::seedFromClock()
 {
@@ -76,9 +101,14 @@ float SystemRandom::next()
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
 }
 
-std::string applicationFolder()
+std::string applicationFolder(const char* argv0)
 {
+#ifdef Q_OS_LINUX
+    return base::programFolder(argv0);
+#else
+    (void)argv0;
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+#endif
 }
 
 } // namespace ui

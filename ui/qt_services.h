@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <unordered_map>
+#include <vector>
 
 class QTimer;
 
@@ -30,6 +31,8 @@ public:
 class ProcessLauncher : public Launcher {
 public:
     bool start(const std::string& program, const std::vector<std::string>& arguments) override;
+private:
+    std::vector<long> started_;   // programs started and not yet reaped
 };
 
 class SystemRandom : public RandomSource {
@@ -41,6 +44,7 @@ private:
     std::uint32_t seeds_ = 0;
 };
 
-std::string applicationFolder();
+// The program's folder, byte for byte; argv0 is the name it was started by.
+std::string applicationFolder(const char* argv0);
 
 } // namespace ui

@@ -126,19 +126,6 @@ void PictureWidget::changed()
     update();
 }
 
-// The smallest size of the picture that covers the device pixels, or else the largest.
-const QImage& PictureWidget::pictureFor(qreal ratio) const
-{
-    const qreal needed = picture_.first().width() * ratio;
-    const QImage* largest = &picture_.first();
-    const QImage* covering = nullptr;
-    for (const QImage& size : picture_) {
-        if (size.width() > largest->width()) largest = &size;
-        if (size.width() >= needed && (!covering || size.width() < covering->width())) covering = &size;
-    }
-    return covering ? *covering : *largest;
-}
-
 QImage PictureWidget::render(qreal ratio)
 {
     ensureSize();
@@ -146,7 +133,7 @@ QImage PictureWidget::render(qreal ratio)
     image.setDevicePixelRatio(ratio);
     image.fill(back_);
     QPainter p(&image);
-    if (!picture_.isEmpty()) p.drawImage(QRect(QPoint(0, 0), picture_.first().size()), pictureFor(ratio));
+    if (!picture_.isNull()) p.drawPixmap(QRect(QPoint(0, 0), pictureSize_), picture_.pixmap(pictureSize_, ratio));
     for (const Printed& text : printed_) {
         p.setFont(text.font);
         p.setPen(text.colour);
@@ -240,7 +227,17 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
 
 void PictureWidget::setPicture(const QList<QImage>& sizes)
 {
-    picture_ = sizes;
+    picture_ = QIcon();
+    for (const QImage& size : sizes) picture_.addPixmap(QPixmap::fromImage(size));
+    pictureSize_ = sizes.isEmpty() ? QSize() : sizes.first().size();
+    changed();
+    clear();
+}
+
+void PictureWidget::setPictureFrom(const PictureWidget& other)
+{
+    picture_ = other.picture_;
+    pictureSize_ = other.pictureSize_;
     changed();
     clear();
 }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPushButton>
 #include <QWidget>
@@ -66,7 +67,7 @@ public:
     // The picture in one or more sizes; the first is its own size, the
     // others serve screens of a higher pixel ratio.
     void setPicture(const QList<QImage>& sizes);
-    const QList<QImage>& picture() const { return picture_; }
+    void setPictureFrom(const PictureWidget& other);
 
     // What the box shows inside its border, at the widget's pixel ratio.
     const QImage& canvas();
@@ -94,11 +95,11 @@ private:
 
     void ensureSize();
     void changed();
-    const QImage& pictureFor(qreal ratio) const;
     QPoint toPixel(double x, double y) const;
 
     QSize size_;                   // the inner area, in logical pixels
-    QList<QImage> picture_;
+    QIcon picture_;                // picks the size for the pixel ratio
+    QSize pictureSize_;            // its own size, in logical pixels
     std::vector<Printed> printed_;
     QImage strokes_;               // lines, at one pixel a unit, transparent elsewhere
     QImage canvas_;

@@ -1,15 +1,16 @@
 """The real program in a hostile setting: its folder copied to a path with
 blanks, quotes, a semicolon, a leading dash and non-ASCII letters; face
 files missing, empty, truncated, directories, huge non-images, named
-pipes, links to a device, unreadable, or links in a loop; the help file
+pipes, links to a device, unreadable, links in a loop, or listing one
+image 65,535 times; the help file
 missing, a directory, a pipe, a link to a device, unreadable, a link in a
 loop, or no viewer on the PATH. It still starts, a whole game can be
 played with the faces left as they were, Help says in its message box what
 went wrong (the box's text is copied out with Ctrl+C and read from the
 clipboard), and nothing crashes or hangs.
 
-Usage: test_hostile_e2e.py PROGRAM CASE, where CASE is 0 to 8: each case
-damages every face file in another way, so that over the nine cases every
+Usage: test_hostile_e2e.py PROGRAM CASE, where CASE is 0 to 9: each case
+damages every face file in another way, so that over the ten cases every
 face file meets every kind of damage, and every help damage comes up."""
 
 import os
@@ -73,7 +74,19 @@ def link_loop(path):
     os.symlink(os.path.basename(path), path)
 
 
-DAMAGE = [missing, empty, truncated, directory, huge, pipe, device_link, unreadable, link_loop]
+def many_images(path):
+    """Its directory lists its one 32 x 32 image 65,535 times."""
+    with open(path, "rb") as f:
+        data = f.read()
+    entry = bytearray(data[6:22])
+    entry[12:16] = (6 + 16 * 65535).to_bytes(4, "little")
+    size = int.from_bytes(entry[8:12], "little")
+    image = data[int.from_bytes(data[18:22], "little"):][:size]
+    with open(path, "wb") as f:
+        f.write(b"\0\0\1\0" + (65535).to_bytes(2, "little") + bytes(entry) * 65535 + image)
+
+
+DAMAGE = [missing, empty, truncated, directory, huge, pipe, device_link, unreadable, link_loop, many_images]
 # What becomes of help in each case, and what its message box must say then.
 HELP = [missing, directory, "no viewer", pipe, device_link, unreadable, link_loop]
 MISSING_TEXT = "The help file PairwickGameHelp.txt is missing from the game's folder:"

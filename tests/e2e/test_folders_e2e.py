@@ -1,0 +1,92 @@
+"""The program's folder as the system names it: a folder whose name holds a
+byte that is not UTF-8, and one whose path is longer than 4096 bytes (the
+program started from inside it). In both the faces come from the face
+files (the laughing face after a match) and Help hands the viewer the help
+file's path, byte for byte.
+
+Usage: test_folders_e2e.py PROGRAM CASE, where CASE is "bytes" or "long"."""
+
+import os
+import shutil
+import stat
+import sys
+import tempfile
+import time
+
+from player import Player, start_game
+from xsession import Failure, check, main
+
+LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
+
+
+def fake_opener(folder, record):
+    """An xdg-open that writes down its arguments, one to a line, as bytes."""
+    path = os.path.join(folder, "xdg-open")
+    with open(path, "w") as f:
+        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s"\n' % record)
+    os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+
+
+def copy_program(source, folder):
+    for name in os.listdir(source):
+        shutil.copy2(os.path.join(source, name), os.path.join(folder, os.fsencode(name)))
+
+
+def test(start, case):
+    root = tempfile.mkdtemp(prefix="pairwick-folders-")
+    tools = os.path.join(root, "tools")
+    os.mkdir(tools)
+    record = os.path.join(tools, "opened")
+    fake_opener(tools, record)
+    source = os.path.dirname(os.path.abspath(sys.argv[1]))
+    here = os.getcwd()
+    try:
+        if case == "bytes":
+            folder = os.path.join(os.fsencode(root), b"caf\xe9 \xff folder")     # Latin-1, never UTF-8
+            os.mkdir(folder)
+            copy_program(source, folder)
+            program, expected = os.path.join(folder, b"pairwick-game"), os.path.join(folder, b"PairwickGameHelp.txt")
+        else:
+            # Made and entered a step at a time: no call takes a path that long.
+            os.chdir(root)
+            depth = 0
+            while len(os.fsencode(os.getcwd())) <= 4200:
+                os.mkdir("d" * 200)
+                os.chdir("d" * 200)
+                depth += 1
+            copy_program(source, b".")
+            print("   a folder %d bytes deep" % len(os.fsencode(os.getcwd())))
+            program, expected = "./pairwick-game", b"./PairwickGameHelp.txt"
+
+        s = start(program=program, env={"PATH": tools + os.pathsep + os.environ.get("PATH", "")})
+        s.open_game()
+        start_game(s)
+        player = Player(s)
+        while not player.gone:
+            if player.tries > 20:
+                raise Failure("no match in 20 tries")
+            player.play_try()
+        check(LAUGH_TONGUE in s.client_region(player.last_shot, 8, 320, 32, 32),
+              "a match shows the laughing face from Laugh.ico in that folder")
+
+        s.key("alt+h")
+        deadline = time.monotonic() + 10
+        while not os.path.exists(record) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        time.sleep(0.2)
+        with open(record, "rb") as f:
+            arguments = f.read().splitlines()
+        check(arguments == [expected], "Help hands %r to the viewer (got %r)" % (expected, arguments))
+        s.key("alt+x")
+        check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+    finally:
+        os.chdir(here)
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[2] not in ("bytes", "long"):
+        print(__doc__)
+        sys.exit(2)
+    case = sys.argv.pop()
+    sys.exit(main(lambda start: test(start, case)))

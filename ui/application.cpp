@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -25,18 +28,43 @@ std::string noDisplayLine(const char* programPath)
 
 const char* g_programPath = nullptr;
 QtMessageHandler g_previousHandler = nullptr;
+QString g_plugin;        // the platform plugin Qt could not load, as Qt names it
+QString g_display;       // the display the X11 plugin could not reach
+std::vector<std::pair<QtMsgType, QString>> g_held;
 
-// Qt gives up with a fatal message when it cannot reach the display it was
-// told about; say it in one line of our own and leave with status 1.
+QString quoted(const QString& message, const QString& after)
+{
+    const int at = message.indexOf(after);
+    if (at < 0) return {};
+    const int from = message.indexOf(QLatin1Char('"'), at + after.size());
+    const int to = from < 0 ? -1 : message.indexOf(QLatin1Char('"'), from + 1);
+    return to < 0 ? QString() : message.mid(from + 1, to - from - 1);
+}
+
+// Qt gives up with a fatal message when no platform plugin starts; say in
+// one line of our own which one and why, and leave with status 1.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", noDisplayLine(g_programPath).c_str());
+        std::string line = noDisplayLine(g_programPath);
+        if (!g_plugin.isEmpty()) {
+            line = "Pairwick Game could not start: the Qt platform plugin '" + g_plugin.toStdString() + "' could not be loaded";
+            if (!g_display.isEmpty()) line += " (no display could be reached at " + g_display.toStdString() + ")";
+            line += ".";
+        }
+        std::fprintf(stderr, "%s\n", line.c_str());
         std::_Exit(1);
     }
-    // Qt's own words on the way to that fatal message would only repeat it.
-    if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa."))) return;
-    if (g_previousHandler) g_previousHandler(type, context, message);
+    // Qt's own words on the way to that fatal message: kept for our line.
+    if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa."))) {
+        if (const QString plugin = quoted(message, QStringLiteral("platform plugin")); !plugin.isEmpty()) g_plugin = plugin;
+        if (message.startsWith(QLatin1String("could not connect to display")))
+            g_display = message.mid(int(qstrlen("could not connect to display"))).trimmed();
+        return;
+    }
+    // Anything else Qt says while starting waits: a start that fails says
+    // only its one line, a start that works says it afterwards.
+    g_held.push_back({type, message});
 }
 
 #ifdef Q_OS_UNIX
@@ -80,7 +108,14 @@ std::optional<std::string> Application::displayProblem(const char* programPath)
 }
 
 struct Application::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv), services{clock, messages, launcher, random, applicationFolder(argc > 0 ? argv[0] : nullptr)} {}
+    // The toolkit hears nothing of the command line but the program's name:
+    // the game takes no options, and Qt's own (-qwindowtitle, ...) would
+    // change the window.
+    Impl(int argc, char** argv)
+        : toolkitArgv{argc > 0 ? argv[0] : nullptr, nullptr}, app(toolkitArgc, toolkitArgv.data()),
+          services{clock, messages, launcher, random, applicationFolder(toolkitArgv[0])} {}
+    int toolkitArgc = 1;
+    std::array<char*, 2> toolkitArgv;
     QApplication app;
     QtTimerClock clock;
     QtMessagePresenter messages;
@@ -94,12 +129,14 @@ Application::Application(int& argc, char** argv)
     g_programPath = argc > 0 ? argv[0] : nullptr;
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
     impl_ = std::make_unique<Impl>(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    for (const auto& [type, message] : g_held) qt_message_output(type, QMessageLogContext(), message);
+    g_held.clear();
     // Ties the window to its desktop entry: on Wayland the app_id is the
     // entry's name; on X11 the entry's StartupWMClass names the window's
     // class, which is the application's name whatever the program is called.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.pairwick.PairwickGame"));
     QCoreApplication::setApplicationName(QStringLiteral("pairwick-game"));
-    qInstallMessageHandler(g_previousHandler);
 #ifdef Q_OS_UNIX
     quitOnTerminate(&impl_->app);
 #endif

@@ -1,5 +1,7 @@
-"""The real program starts under X, shows its window and board, names the
-class its desktop entry claims, and Alt+X ends it with status 0."""
+"""The real program starts under X, shows its window and board where and as
+laid out whatever its command line says, names the class its desktop entry
+claims, names a platform plugin that cannot load, and Alt+X ends it with
+status 0."""
 
 import os
 import subprocess
@@ -21,14 +23,27 @@ def without_display():
     check(len(lines) == 1 and "xvfb-run" in lines[0], "and says so in one line: %r" % lines)
 
 
+def with_a_plugin_that_cannot_load(session):
+    """A platform plugin that does not start is named in one line, status 1."""
+    for plugin, extra in (("nonexistent", {}), ("wayland", {"WAYLAND_DISPLAY": "no-such-socket"}),
+                          ("xcb", {"DISPLAY": ":1999"})):
+        env = dict(session.env, QT_QPA_PLATFORM=plugin, **extra)
+        result = subprocess.run([sys.argv[1]], env=env, capture_output=True, text=True, timeout=30)
+        lines = [line for line in result.stderr.splitlines() if line.strip()]
+        named = "the Qt platform plugin '%s' could not be loaded" % plugin
+        check(result.returncode == 1 and len(lines) == 1 and named in lines[0],
+              "a plugin that cannot load is named: %r (status %d)" % (lines, result.returncode))
+
+
 def test(start):
     without_display()
-    s = start()
+    s = start(program_args=["-qwindowtitle", "Other", "-qwindowgeometry", "200x100+300+300", "-reverse"])
     window = s.open_game()
     left, top, width, height = s.geometry()
     check((width, height) == (387, 481), "client area is 387 x 481 (got %d x %d)" % (width, height))
     check((left, top) == (48, 52), "client area opens at (48, 52) (got %d, %d)" % (left, top))
-    check(s.run("xdotool", "getwindowname", str(window)).strip() == "Pairwick Game", "title is Pairwick Game")
+    check(s.run("xdotool", "getwindowname", str(window)).strip() == "Pairwick Game",
+          "title is Pairwick Game, whatever the command line says")
     s.check_window_class(os.path.join(os.path.dirname(__file__), "..", "..", "packaging", DESKTOP_ENTRY))
 
     shot = s.expect_screen(lambda shot: s.client_pixel(shot, 2, 2) == WINDOW_BACK, "window back colour")
@@ -41,6 +56,8 @@ def test(start):
     def box(k):
         return s.client_region(shot, *box_origin(k), 66, 66)
     check(box(1) == box(11) and box(1) != box(2), "the ordered board: box 11 repeats box 1")
+
+    with_a_plugin_that_cannot_load(s)
 
     s.focus()
     s.key("alt+x")

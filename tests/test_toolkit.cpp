@@ -5,9 +5,15 @@
 #include "ui/testing.h"
 #include "ui/controls.h"
 #include "base/text.h"
+#include "ui/qt_services.h"
 #include "ui/widgets.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QTimer>
 #include <QStyle>
 #include <QTest>
 
@@ -25,6 +31,17 @@ void gameBox(ui::PictureBox& box, ui::Color back, ui::Color fore)
 }
 
 } // namespace
+
+// A style as some desktops have it: icons on the buttons of dialogs.
+class IconsOnButtons : public QProxyStyle {
+public:
+    IconsOnButtons() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* ret) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
 
 class ToolkitTest : public QObject {
     Q_OBJECT
@@ -252,6 +269,32 @@ private slots:
         QCOMPARE(button.caption(), std::string("&Start New Game"));
         QCOMPARE(static_cast<QPushButton*>(ui::widgetOf(button))->text(), QString("&Start New Game"));
         QVERIFY(ui::widgetOf(window)->style()->styleHint(QStyle::SH_UnderlineShortcut) != 0);
+    }
+
+    // The real message box: one OK button, no icon on it, under every style.
+    void messageBoxHasOneOkButtonWithoutAnIcon_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("the game's own") << QString();
+        for (const QString& key : QStyleFactory::keys()) QTest::newRow(qPrintable(key)) << key;
+        QTest::newRow("one that puts icons on dialog buttons") << "icons";
+    }
+    void messageBoxHasOneOkButtonWithoutAnIcon()
+    {
+        QFETCH(QString, style);
+        ui::Window window("frmTest");   // installs the game's look
+        if (style == "icons") QApplication::setStyle(new IconsOnButtons);
+        else if (!style.isEmpty()) QApplication::setStyle(QStyleFactory::create(style));
+        QStringList buttons;   // each as its text, and "with an icon" if it has one
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+                buttons << b->text().remove('&') + (b->icon().isNull() ? "" : " with an icon");
+            box->close();
+        });
+        ui::QtMessagePresenter().show("Pairwick Game", "You deserve an A!");
+        QCOMPARE(buttons, QStringList{"OK"});
     }
 
     void boxClickIsPressAndReleaseOverIt()

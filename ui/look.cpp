@@ -21,6 +21,7 @@ public:
                   QStyleHintReturn* ret) const override
     {
         if (hint == SH_UnderlineShortcut) return 1;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;   // a message box's OK is a word only
         return QProxyStyle::styleHint(hint, option, widget, ret);
     }
 

@@ -4,7 +4,9 @@
 #include "ui/timer.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -47,6 +49,8 @@ void QtMessagePresenter::show(const std::string& title, const std::string& text)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // One OK button with no icon on it, whatever the style would add.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
     // The text can be selected and copied, a folder's path among it.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();

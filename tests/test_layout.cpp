@@ -136,6 +136,31 @@ private slots:
             }
     }
 
+    // "1000" tries in a label laid out for fewer digits: drawn smaller, whole.
+    void aThousandTriesShowWhole()
+    {
+        frmPairwickGame& g = *h->game;
+        g.lblNumTries.setCaption("1000");
+        const QImage shown = h->grab("lblNumTries");
+        // The columns with ink, run by run: one run a digit. The label's back
+        // is (238, 255, 187), its text (0, 36, 162).
+        int runs = 0, right = -1;
+        bool inRun = false;
+        for (int x = 0; x < shown.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < shown.height(); ++y) ink = ink || qRed(shown.pixel(x, y)) < 120;   // text, not its fringe
+            if (ink && !inRun) ++runs;
+            if (ink) right = x;
+            inRun = ink;
+        }
+        QVERIFY2(right < shown.width() - 1, "the last digit runs into the label's edge: cut off");
+        QCOMPARE(runs, 4);
+        const QFont shrunk = h->widget("lblNumTries")->font();
+        g.lblNumTries.setCaption("0");
+        QVERIFY(h->widget("lblNumTries")->font() != shrunk);
+        QCOMPARE(h->widget("lblNumTries")->font(), h->widget("lblNumMatches")->font());   // its own font again
+    }
+
     void focusStartsOnStartAndTabFollowsTheOrder()
     {
         QVERIFY(QTest::qWaitForWindowActive(h->window()));

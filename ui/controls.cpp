@@ -42,6 +42,26 @@ QRect toPixels(Twips t)
 
 } // namespace
 
+namespace {
+
+// A caption drawn in the label's own font, or smaller when it would not fit
+// ("1000" tries in a label laid out for three digits): never cut off.
+void fitCaption(QLabel* label)
+{
+    if (!label->property("ownFont").isValid()) return;   // no font of its own yet
+    const QFont own = label->property("ownFont").value<QFont>();
+    QFont font = own;
+    const int room = label->contentsRect().width();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room) {
+        if (font.pixelSize() > 6) font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() - 0.5);
+        else break;
+    }
+    if (font != label->font()) label->setFont(font);
+}
+
+} // namespace
+
 // --- Control ---
 
 Control::Control(Native* native, std::string name) : native_(native), name_(std::move(name))
@@ -52,6 +72,7 @@ Control::Control(Native* native, std::string name) : native_(native), name_(std:
 void Control::setGeometry(Twips t)
 {
     qw(native_)->setGeometry(toPixels(t));
+    if (auto* label = qobject_cast<QLabel*>(qw(native_))) fitCaption(label);
 }
 
 void Control::setVisible(bool visible) { qw(native_)->setVisible(visible); }
@@ -138,9 +159,12 @@ Label::Label(Control& parent, std::string name) : Control(handle(new QLabel(qw(n
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+
 void Label::setCaption(const std::string& caption)
 {
-    static_cast<QLabel*>(qw(native_))->setText(qs(caption));
+    auto* label = static_cast<QLabel*>(qw(native_));
+    label->setText(qs(caption));
+    fitCaption(label);
     if (!spokenPrefix_.empty()) qw(native_)->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
 }
 
@@ -161,7 +185,12 @@ void Label::setBackColor(Color c)
 void Label::setTransparent() { qw(native_)->setAutoFillBackground(false); }
 void Label::setForeColor(Color c) { setPaletteColor(qw(native_), QPalette::WindowText, c); }
 Color Label::foreColor() const { return fromQColor(qw(native_)->palette().color(QPalette::WindowText)); }
-void Label::setFont(const Font& f) { qw(native_)->setFont(toQFont(f)); }
+void Label::setFont(const Font& f)
+{
+    qw(native_)->setFont(toQFont(f));
+    qw(native_)->setProperty("ownFont", toQFont(f));
+    fitCaption(static_cast<QLabel*>(qw(native_)));
+}
 
 void Label::setAlignment(Align a)
 {

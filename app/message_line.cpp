@@ -37,5 +37,12 @@ void frmPairwickGame::tmrCheerleader_Timer()
 
 void frmPairwickGame::ShowMessageBox(const std::string& text)
 {
+    // No timer fires behind a message box: the one-shots a pause leaves
+    // running are held while it is open and go on with the time they had
+    // left when it closes. (The game's own boxes come after the end of a
+    // game, when nothing runs; Help's can come during a pause.)
+    ui::Timer* const timers[] = {&tmrGameTime, &tmrWonGame, &tmrHideContents, &tmrHideBoxes, &tmrCheerleader};
+    for (ui::Timer* t : timers) t->hold();
     services.messages.show(kAppTitle, text);
+    for (ui::Timer* t : timers) t->resume();
 }

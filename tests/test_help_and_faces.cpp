@@ -245,6 +245,41 @@ private slots:
         QVERIFY(h.messages.shown.empty());
     }
 
+    // Help's word on a missing file comes during the pause, with the tenth
+    // pair about to go: the won game waits until the box is closed, and
+    // its rating never opens on top of it.
+    void noMessageBoxOpensOverAnother()
+    {
+        const QString folder = makeFolder(root, "no help, tenth pair", kFaces);
+        Harness h(folder.toStdString());
+        frmPairwickGame& g = *h.game;
+        int open = 0, most = 0;
+        h.messages.whileOpen = [&](const std::string&) {
+            most = std::max(most, ++open);
+            h.advance(5000);   // the player reads it for a while
+            --open;
+        };
+        h.clickButton(g.cmdStart);
+        for (int pair = 1; pair <= 10; ++pair) {
+            const auto [a, b] = h.boxesOf(pair);
+            h.clickBox(a);
+            h.clickBox(b);
+            if (pair < 10) h.advance(600);
+        }
+        h.advance(100);
+        h.clickButton(g.cmdHelp);   // 400 ms before the pair goes, 900 before the finish
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QVERIFY(h.messages.shown[0].text.find("is missing") != std::string::npos);
+        QCOMPARE(h.phase(), std::string("Paused"));   // five seconds went by behind the box
+        h.advance(899);
+        QCOMPARE(h.phase(), std::string("Paused"));
+        h.advance(1);
+        QCOMPARE(h.phase(), std::string("Game over"));
+        QCOMPARE(h.messages.shown.size(), size_t(2));
+        QCOMPARE(h.messages.shown[1].text, std::string("You deserve an A!"));
+        QCOMPARE(most, 1);
+    }
+
     // With no folder to look in, the game looks nowhere else: no face
     // changes, and Help says why it shows nothing.
     void anUnknownFolderHoldsNoFiles()

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 #ifdef Q_OS_WIN
@@ -27,21 +28,32 @@ namespace ui {
 QtTimerClock::QtTimerClock() = default;
 QtTimerClock::~QtTimerClock() = default;
 
-void QtTimerClock::start(Timer& timer, int intervalMs)
+void QtTimerClock::start(Timer& timer, int firstMs)
 {
     auto& slot = timers_[&timer];
     if (!slot) {
         slot = std::make_unique<QTimer>();
         // The game clock counts seconds: a coarse timer may fire 5 % early.
         slot->setTimerType(Qt::PreciseTimer);
-        QObject::connect(slot.get(), &QTimer::timeout, [&timer] { timer.fire(); });
+        QTimer* qt = slot.get();
+        QObject::connect(qt, &QTimer::timeout, [&timer, qt] {
+            // After a first interval of another length, its own from now on.
+            if (qt->interval() != timer.interval()) qt->setInterval(timer.interval());
+            timer.fire();
+        });
     }
-    slot->start(intervalMs);
+    slot->start(firstMs);
 }
 
 void QtTimerClock::stop(Timer& timer)
 {
     if (auto it = timers_.find(&timer); it != timers_.end()) it->second->stop();
+}
+
+int QtTimerClock::remaining(const Timer& timer) const
+{
+    const auto it = timers_.find(const_cast<Timer*>(&timer));
+    return it == timers_.end() ? 0 : std::max(0, it->second->remainingTime());
 }
 
 void QtMessagePresenter::show(const std::string& title, const std::string& text)

@@ -17,8 +17,9 @@ class QtTimerClock : public TimerClock {
 public:
     QtTimerClock();
     ~QtTimerClock() override;
-    void start(Timer& timer, int intervalMs) override;
+    void start(Timer& timer, int firstMs) override;
     void stop(Timer& timer) override;
+    int remaining(const Timer& timer) const override;
 private:
     std::unordered_map<Timer*, std::unique_ptr<QTimer>> timers_;
 };

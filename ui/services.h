@@ -14,10 +14,13 @@ class Timer;
 class TimerClock {
 public:
     virtual ~TimerClock() = default;
-    // Start a full interval for a timer that is not running.
-    virtual void start(Timer& timer, int intervalMs) = 0;
+    // Start a timer that is not running: it first fires firstMs from now,
+    // then once every interval of its own.
+    virtual void start(Timer& timer, int firstMs) = 0;
     // The timer never fires again until started anew.
     virtual void stop(Timer& timer) = 0;
+    // Milliseconds until a running timer fires next.
+    virtual int remaining(const Timer& timer) const = 0;
 };
 
 class MessagePresenter {

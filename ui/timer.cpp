@@ -20,6 +20,21 @@ void Timer::setEnabled(bool enabled)
     else clock_.stop(*this);
 }
 
+void Timer::hold()
+{
+    if (!enabled_) return;
+    heldMs_ = clock_.remaining(*this);
+    setEnabled(false);
+}
+
+void Timer::resume()
+{
+    if (heldMs_ < 0) return;
+    enabled_ = true;
+    clock_.start(*this, heldMs_);
+    heldMs_ = -1;
+}
+
 void Timer::fire()
 {
     if (!enabled_) return;

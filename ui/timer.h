@@ -19,6 +19,9 @@ public:
     // starts a full interval; disabling stops it.
     void setEnabled(bool enabled);
     bool enabled() const { return enabled_; }
+    // Held: stopped, keeping the time it had left; resumed: goes on with it.
+    void hold();
+    void resume();
     int interval() const { return intervalMs_; }
     const std::string& name() const { return name_; }
 
@@ -32,6 +35,7 @@ private:
     std::string name_;
     int intervalMs_;
     bool enabled_ = false;
+    int heldMs_ = -1;
 };
 
 } // namespace ui

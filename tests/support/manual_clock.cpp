@@ -6,10 +6,10 @@
 
 namespace ui {
 
-void ManualClock::start(Timer& timer, int intervalMs)
+void ManualClock::start(Timer& timer, int firstMs)
 {
     stop(timer);
-    entries_.push_back({&timer, now_ + intervalMs, intervalMs, nextOrder_++});
+    entries_.push_back({&timer, now_ + firstMs, timer.interval(), nextOrder_++});
 }
 
 void ManualClock::stop(Timer& timer)

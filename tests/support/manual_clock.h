@@ -11,8 +11,9 @@ namespace ui {
 
 class ManualClock : public TimerClock {
 public:
-    void start(Timer& timer, int intervalMs) override;
+    void start(Timer& timer, int firstMs) override;
     void stop(Timer& timer) override;
+    int remaining(const Timer& timer) const override { return static_cast<int>(dueIn(timer)); }
 
     void advance(std::int64_t ms);
     std::int64_t now() const { return now_; }

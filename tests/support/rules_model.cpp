@@ -364,7 +364,20 @@ void RulesModel::say(const std::string& text, Colour c)
 
 void RulesModel::messageBox(const std::string& text)
 {
+    // Nothing runs behind a box: what ran goes on afterwards with the time
+    // it had left.
+    std::array<std::int64_t, TimerCount> left{};
+    for (int t = 0; t < TimerCount; ++t) {
+        left[t] = timers_[t].enabled ? timers_[t].due - now_ : -1;
+        timers_[t].enabled = false;
+    }
     if (onMessageBox) onMessageBox(text);
+    for (int t = 0; t < TimerCount; ++t)
+        if (left[t] >= 0) {
+            timers_[t].enabled = true;
+            timers_[t].due = now_ + left[t];
+            timers_[t].order = nextOrder_++;
+        }
 }
 
 // --- What there is to see ---

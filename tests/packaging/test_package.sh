@@ -60,7 +60,9 @@ done
 icon_bytes="$(stat -c %s "$root/usr/share/icons/hicolor/256x256/apps/pairwick-game.png")"
 [ "$icon_bytes" -lt 8192 ] || fail "the 256-pixel theme icon takes $icon_bytes bytes: it is not compressed"
 grep -q '^License: Expat' "$root/usr/share/doc/pairwick-game/copyright" || fail "the copyright file names no Expat licence"
-echo "ok: /usr/games/pairwick-game, the program's folder, the documents and the icons are in place"
+mime="$(file --mime-type -b "$root/$folder/PairwickGameHelp.txt")"
+[ "$mime" = text/plain ] || fail "the help file reads as $mime, not text/plain, to the desktop's opener"
+echo "ok: /usr/games/pairwick-game, the program's folder, the documents and the icons are in place; help is text/plain"
 
 # dpkg's way: every file and link in whole KiB, rounded up; one for each other entry.
 size="$(find "$root" \( -type f -o -type l \) -printf '%s\n' | awk '{ k += int(($1 + 1023) / 1024) } END { print k }')"

@@ -70,6 +70,7 @@ public:
     std::string strFaceSmile;
     std::string strFaceFlatmouth;
     std::string strFaceFrown;
+    bool blnHelpOpenerRunning = false;   // Help's viewer has been started and not ended
 
     // --- Start-up and exit (app/startup.cpp) ---
     void Form_Load();
@@ -93,6 +94,7 @@ public:
     void ResetDisplay();
     void ShuffleBoard();
     void OpenHelp();
+    void ShowHelpText();   // in the game's own window
 
     // --- Clock and the end of a game (play/clock.cpp) ---
     void tmrGameTime_Timer();

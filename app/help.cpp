@@ -1,5 +1,5 @@
 // Help: pauses a game under way and shows the help file in the desktop's
-// viewer for text files.
+// viewer for text files, or in a window of the game's own when there is none.
 #include "app/frmPairwickGame.h"
 
 #include "ui/application.h"
@@ -7,6 +7,7 @@
 
 namespace {
 const char* const kHelpFile = "PairwickGameHelp.txt";
+constexpr std::size_t kHelpFileLimit = 1024 * 1024;   // the text is a few KB
 }
 
 void frmPairwickGame::cmdHelp_Click()
@@ -34,8 +35,28 @@ void frmPairwickGame::OpenHelp()
         ShowMessageBox(std::string("The help file ") + kHelpFile + " in the game's folder cannot be read:\n" + path);
         return;
     }
-    const std::string viewer = ui::documentViewer();
-    if (!services.launcher.start(viewer, {path}))
-        ShowMessageBox(std::string("The help file ") + kHelpFile + " could not be shown: " + viewer +
-                       " could not be started.\n" + path);
+    // One opener at a time: one that has not ended yet may still show it.
+    if (blnHelpOpenerRunning) return;
+    // An opener that cannot start, or gives up (on many desktops it starts
+    // and then finds nothing to show text with), leaves it to the game.
+    blnHelpOpenerRunning = true;
+    const bool started = services.launcher.start(ui::documentViewer(), {path}, [this](bool endedWell) {
+        blnHelpOpenerRunning = false;
+        if (!endedWell) ShowHelpText();
+    });
+    if (!started) {
+        blnHelpOpenerRunning = false;
+        ShowHelpText();
+    }
+}
+
+void frmPairwickGame::ShowHelpText()
+{
+    const std::string path = base::pathInFolder(services.programFolder, std::string("\\") + kHelpFile);
+    const std::optional<std::string> text = base::readFile(path, kHelpFileLimit);
+    if (!text) {
+        ShowMessageBox(std::string("The help file ") + kHelpFile + " in the game's folder cannot be read:\n" + path);
+        return;
+    }
+    services.helpWindow.show(std::string(kAppTitle) + " Help", *text);
 }

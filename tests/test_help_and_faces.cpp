@@ -121,21 +121,52 @@ private slots:
         QVERIFY(g.tmrHideContents.enabled());
     }
 
-    void viewerThatWillNotStartIsReported()
+    // No viewer to start, or one that gives up: the game shows the text in
+    // its own window, and nothing else changes but the focus.
+    void theGameShowsTheTextWhenNoViewerDoes_data()
     {
-        const QString folder = makeFolder(root, "viewer refuses", kFaces + QStringList{"PairwickGameHelp.txt"});
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("cannot start") << "cannot start";
+        QTest::newRow("ends with a failure") << "fails";
+    }
+    void theGameShowsTheTextWhenNoViewerDoes()
+    {
+        QFETCH(QString, opener);
+        const QString folder = makeFolder(root, "viewer refuses " + opener, kFaces + QStringList{"PairwickGameHelp.txt"});
         Harness h(folder.toStdString());
-        h.launcher.succeed = false;
-        // Only the focus moves: board, message line and faces stay as they were.
+        h.launcher.succeed = opener != "cannot start";
         auto shown = [&] { return QList<QImage>{h.grab("frameBoxArray"), h.grab("lblCheerleader"), h.grab("picExpression1")}; };
         const QList<QImage> before = shown();
         h.clickButton(h.game->cmdHelp);
         QCOMPARE(h.launcher.launches.size(), size_t(1));
-        QCOMPARE(h.messages.shown.size(), size_t(1));
-        QCOMPARE(h.messages.shown[0].title, std::string("Pairwick Game"));
-        QVERIFY(h.messages.shown[0].text.find("PairwickGameHelp.txt") != std::string::npos);
+        if (opener == "fails") {
+            QVERIFY(h.helpWindow.shown.empty());   // not while the opener may still show it
+            h.launcher.end(false);
+        }
+        QCOMPARE(h.helpWindow.shown.size(), size_t(1));
+        QCOMPARE(h.helpWindow.shown[0].title, std::string("Pairwick Game Help"));
+        QFile help(folder + "/PairwickGameHelp.txt");
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        QCOMPARE(h.helpWindow.shown[0].text, help.readAll().toStdString());
+        QVERIFY(h.messages.shown.empty());
         QCOMPARE(h.phase(), std::string("Idle"));
         QCOMPARE(shown(), before);
+    }
+
+    // While the opener Help started is still running, Help starts no other;
+    // once it has ended well, the next Help starts one again.
+    void oneOpenerAtATime()
+    {
+        const QString folder = makeFolder(root, "slow viewer", kFaces + QStringList{"PairwickGameHelp.txt"});
+        Harness h(folder.toStdString());
+        h.clickButton(h.game->cmdHelp);
+        h.clickButton(h.game->cmdHelp);
+        h.clickButton(h.game->cmdHelp);
+        QCOMPARE(h.launcher.launches.size(), size_t(1));
+        h.launcher.end(true);
+        QVERIFY(h.helpWindow.shown.empty());   // the viewer showed it
+        h.clickButton(h.game->cmdHelp);
+        QCOMPARE(h.launcher.launches.size(), size_t(2));
     }
 
     void facesComeFromTheFaceFiles_data()

@@ -209,7 +209,7 @@ private slots:
     void shuffleDealsEveryPairTwice()
     {
         ui::SystemRandom random;
-        frmPairwickGame other(ui::Services{h->clock, h->messages, h->launcher, random, "."});
+        frmPairwickGame other(ui::Services{h->clock, h->messages, h->launcher, h->helpWindow, random, "."});
         for (int round = 0; round < 2000; ++round) {
             other.ShuffleBoard();
             int count[11] = {};

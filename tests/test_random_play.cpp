@@ -98,6 +98,7 @@ RulesModel::Observation observeGame(const Harness& h, const RulesModel& model, c
         {"cmdChange", g.cmdChange.caption()},
         {"frameBoxArray", g.frameBoxArray.caption() + (g.frameBoxArray.visible() ? ", shown" : ", hidden")},
         {"focus", h.focused()},
+        {"help window", "shown " + std::to_string(h.helpWindow.shown.size()) + " times"},
     };
     for (int k = 1; k <= 20; ++k) {
         const std::string state = !g.picBox(k).visible() ? "taken off"
@@ -159,6 +160,7 @@ class RandomPlayTest : public QObject {
         ScriptedRandom modelRandom;   // the same numbers the game is dealt
         model.nextRandom = [&] { return modelRandom.next(); };
 
+        h.launcher.endsAtOnce = true;   // an opener that starts shows the text
         std::mt19937 rng(seed);
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         auto chance = [&](int percent) { return pick(0, 99) < percent; };

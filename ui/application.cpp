@@ -113,13 +113,14 @@ struct Application::Impl {
     // change the window.
     Impl(int argc, char** argv)
         : toolkitArgv{argc > 0 ? argv[0] : nullptr, nullptr}, app(toolkitArgc, toolkitArgv.data()),
-          services{clock, messages, launcher, random, applicationFolder(toolkitArgv[0])} {}
+          services{clock, messages, launcher, helpWindow, random, applicationFolder(toolkitArgv[0])} {}
     int toolkitArgc = 1;
     std::array<char*, 2> toolkitArgv;
     QApplication app;
     QtTimerClock clock;
     QtMessagePresenter messages;
     ProcessLauncher launcher;
+    QtTextWindow helpWindow;
     SystemRandom random;
     Services services;
 };

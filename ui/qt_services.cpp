@@ -8,7 +8,13 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSocketNotifier>
+#include <QVBoxLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,7 +25,9 @@
 #endif
 #ifdef Q_OS_UNIX
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 extern char** environ;
 #endif
 
@@ -69,12 +77,46 @@ void QtMessagePresenter::show(const std::string& title, const std::string& text)
 }
 
 #ifdef Q_OS_UNIX
-// The arguments go to the program byte for byte: a folder's name need not
-// be valid UTF-8. Programs started earlier are reaped here, so none is
-// left a zombie for longer than until the next start.
-bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments)
+namespace {
+
+// Tells whenDone how a started program ended, from the event loop, without
+// waiting for it: by a pidfd where the kernel has them, else by a look
+// every fifth of a second.
+void watchEnd(pid_t pid, std::function<void(bool)> whenDone)
 {
-    std::erase_if(started_, [](long pid) { return ::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG) != 0; });
+    const auto reaped = [pid, whenDone](int options) {
+        int status = 0;
+        if (::waitpid(pid, &status, options) != pid) return false;
+        whenDone(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return true;
+    };
+#ifdef SYS_pidfd_open
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd >= 0) {
+        auto* notifier = new QSocketNotifier(pidfd, QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, pidfd, reaped] {
+            notifier->setEnabled(false);
+            ::close(pidfd);
+            notifier->deleteLater();
+            reaped(0);
+        });
+        return;
+    }
+#endif
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, reaped] {
+        if (reaped(WNOHANG)) poll->deleteLater();
+    });
+    poll->start(200);
+}
+
+} // namespace
+
+// The arguments go to the program byte for byte: a folder's name need not
+// be valid UTF-8.
+bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
+                            std::function<void(bool endedWell)> whenDone)
+{
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -82,27 +124,69 @@ bool ProcessLauncher::start(const std::string& program, const std::vector<std::s
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-    started_.push_back(pid);
+    watchEnd(pid, std::move(whenDone));
     return true;
 }
 #else
-bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments)
+bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
+                            std::function<void(bool endedWell)> whenDone)
 {
     QStringList args;
     for (const auto& a : arguments) args << QString::fromStdString(a);
-    QProcess process;
-    process.setProgram(QString::fromStdString(program));
-    process.setArguments(args);
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(QString::fromStdString(program));
+    process->setArguments(args);
 #ifdef Q_OS_WIN
     // Opens minimised and active.
-    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
+    process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
         a->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         a->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
 #endif
-    return process.startDetached();
+    QObject::connect(process, &QProcess::finished, process, [process, whenDone](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        whenDone(status == QProcess::NormalExit && code == 0);
+    });
+    process->start();
+    if (!process->waitForStarted(5000)) {
+        process->deleteLater();
+        return false;
+    }
+    return true;
 }
 #endif
+
+// --- The help window ---
+
+QtTextWindow::QtTextWindow() = default;
+QtTextWindow::~QtTextWindow() = default;
+
+void QtTextWindow::show(const std::string& title, const std::string& text)
+{
+    if (!window_) {
+        window_ = std::make_unique<QWidget>();
+        window_->setObjectName(QStringLiteral("helpWindow"));
+        auto* layout = new QVBoxLayout(window_.get());
+        auto* view = new QPlainTextEdit(window_.get());
+        view->setObjectName(QStringLiteral("helpText"));
+        view->setReadOnly(true);
+        view->setLineWrapMode(QPlainTextEdit::NoWrap);
+        view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        auto* close = new QPushButton(QStringLiteral("&Close"), window_.get());
+        QObject::connect(close, &QPushButton::clicked, window_.get(), &QWidget::close);
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
+        QObject::connect(escape, &QShortcut::activated, window_.get(), &QWidget::close);
+        layout->addWidget(view);
+        layout->addWidget(close, 0, Qt::AlignRight);
+        const QFontMetrics metrics(view->font());
+        window_->resize(metrics.horizontalAdvance(QLatin1Char('x')) * 80 + 60, metrics.lineSpacing() * 30 + 80);
+    }
+    window_->setWindowTitle(QString::fromStdString(title));
+    window_->findChild<QPlainTextEdit*>()->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
 
 void SystemRandom::seedFromClock()
 {

@@ -4,12 +4,14 @@
 #include "ui/services.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <unordered_map>
 #include <vector>
 
 class QTimer;
+class QWidget;
 
 namespace ui {
 
@@ -31,9 +33,19 @@ public:
 
 class ProcessLauncher : public Launcher {
 public:
-    bool start(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               std::function<void(bool endedWell)> whenDone) override;
+};
+
+// The help text in a plain window of its own: read only, in a fixed font,
+// scrolled as needed, closed by its close box, Escape or its Close button.
+class QtTextWindow : public TextWindow {
+public:
+    QtTextWindow();
+    ~QtTextWindow() override;
+    void show(const std::string& title, const std::string& text) override;
 private:
-    std::vector<long> started_;   // programs started and not yet reaped
+    std::unique_ptr<QWidget> window_;
 };
 
 class SystemRandom : public RandomSource {

@@ -1,9 +1,10 @@
 // What the game needs of the machine besides its window: a clock for its
-// timers, modal message boxes, a program launcher, a random source and the
-// program's folder. The real program gets the toolkit's; tests swap in
+// timers, modal message boxes, a program launcher, a window for the help
+// text, a random source and the program's folder. The real program gets the toolkit's; tests swap in
 // their own to advance time by hand and to record boxes and launches.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,19 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
     // Starts a program with these arguments, each passed as it is (no shell),
-    // without waiting. False when it could not be started.
-    virtual bool start(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // without waiting. False when it could not be started; otherwise
+    // whenDone is told later, from the event loop, whether it ended well
+    // (exit status 0).
+    virtual bool start(const std::string& program, const std::vector<std::string>& arguments,
+                       std::function<void(bool endedWell)> whenDone) = 0;
+};
+
+// A window of the game's own that shows a text, read only, beside the game:
+// it takes nothing from the game and is closed by the player.
+class TextWindow {
+public:
+    virtual ~TextWindow() = default;
+    virtual void show(const std::string& title, const std::string& text) = 0;
 };
 
 class RandomSource {
@@ -50,6 +62,7 @@ struct Services {
     TimerClock& clock;
     MessagePresenter& messages;
     Launcher& launcher;
+    TextWindow& helpWindow;
     RandomSource& random;
     std::string programFolder;   // no trailing separator
 };

@@ -6,7 +6,7 @@ image 65,535 times; the help file
 missing, a directory, a pipe, a link to a device, unreadable, a link in a
 loop, or no viewer on the PATH. It still starts, a whole game can be
 played with the faces left as they were, Help says in its message box what
-went wrong (the box's text is copied out with Ctrl+C and read from the
+went wrong (or, with no viewer, shows the text in the game's own window) (the box's text is copied out with Ctrl+C and read from the
 clipboard), and nothing crashes or hangs.
 
 Usage: test_hostile_e2e.py PROGRAM CASE, where CASE is 0 to 9: each case
@@ -92,22 +92,21 @@ HELP = [missing, directory, "no viewer", pipe, device_link, unreadable, link_loo
 MISSING_TEXT = "The help file PairwickGameHelp.txt is missing from the game's folder:"
 HELP_TEXT = {missing: MISSING_TEXT, directory: MISSING_TEXT, pipe: MISSING_TEXT, device_link: MISSING_TEXT,
              link_loop: MISSING_TEXT,
-             unreadable: "The help file PairwickGameHelp.txt in the game's folder cannot be read:",
-             "no viewer": "The help file PairwickGameHelp.txt could not be shown: xdg-open could not be started."}
+             unreadable: "The help file PairwickGameHelp.txt in the game's folder cannot be read:"}
 
 # Root reads any file; the game runs without that power, as a player would.
 AS_A_PLAYER = ([shutil.which("setpriv"), "--bounding-set=-dac_override,-dac_read_search", "--"]
                if os.geteuid() == 0 else [])
 
 
-def message_box_text(s, box):
+def message_box_text(s, box, at=(60, 18)):
     """The box's text as a player copies it: a click on its first line,
     Ctrl+A and Ctrl+C, read back from the clipboard."""
     s.focus(box)
     left, top = s.geometry(box)[:2]
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
-        s.run("xdotool", "mousemove", "--sync", str(left + 60), str(top + 18), "click", "1")
+        s.run("xdotool", "mousemove", "--sync", str(left + at[0]), str(top + at[1]), "click", "1")
         s.key("ctrl+a", "ctrl+c")
         copied = s.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
         if copied.strip():
@@ -151,12 +150,23 @@ def test_case(start, case):
             if when == "during a game":
                 start_game(s)
             s.key("alt+h")
-            box = wait_for_message_box(s)
-            text = message_box_text(s, box)
-            expected = HELP_TEXT[help_damage]
-            check(expected in text and help_file in text,
-                  "Help %s says %r and names %s (it says %r)" % (when, expected, help_file, text))
-            close_message_box(s, box)
+            if help_damage == "no viewer":
+                # No viewer to start: the game shows the text in its own window.
+                window = s.wait_for_window(title="Pairwick Game Help")
+                text = message_box_text(s, window, at=(60, 40))
+                check("HOW TO PLAY" in text, "Help %s shows the help text in the game's own window" % when)
+                s.focus(window)
+                s.key("Escape")
+                s.wait_until(lambda: not s.run("xdotool", "search", "--onlyvisible", "--name", "^Pairwick Game Help$",
+                                               check_rc=False).split(), "the help window to close")
+                s.focus()
+            else:
+                box = wait_for_message_box(s)
+                text = message_box_text(s, box)
+                expected = HELP_TEXT[help_damage]
+                check(expected in text and help_file in text,
+                      "Help %s says %r and names %s (it says %r)" % (when, expected, help_file, text))
+                close_message_box(s, box)
             check(s.game.poll() is None, "and the game goes on")
         s.key("alt+r")
         s.key("alt+x")

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct RecordingMessages : ui::MessagePresenter {
     }
 };
 
+// Records what it is asked to start. It starts when told to succeed; a
+// started program ends when the test says so, or at once with endsAtOnce.
 struct RecordingLauncher : ui::Launcher {
     struct Launch {
         std::string program;
@@ -35,11 +38,32 @@ struct RecordingLauncher : ui::Launcher {
     };
     std::vector<Launch> launches;
     bool succeed = true;
-    bool start(const std::string& program, const std::vector<std::string>& arguments) override
+    std::optional<bool> endsAtOnce;   // how a started program ends, at once
+    std::vector<std::function<void(bool)>> running;
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               std::function<void(bool)> whenDone) override
     {
         launches.push_back({program, arguments});
-        return succeed;
+        if (!succeed) return false;
+        if (endsAtOnce) whenDone(*endsAtOnce);
+        else running.push_back(std::move(whenDone));
+        return true;
     }
+    // The oldest program still running ends, well or not.
+    void end(bool endedWell)
+    {
+        auto whenDone = std::move(running.front());
+        running.erase(running.begin());
+        whenDone(endedWell);
+    }
+};
+
+struct RecordingTextWindow : ui::TextWindow {
+    struct Shown {
+        std::string title, text;
+    };
+    std::vector<Shown> shown;
+    void show(const std::string& title, const std::string& text) override { shown.push_back({title, text}); }
 };
 
 // Hands out the numbers it is given, then goes on with a fixed sequence.
@@ -82,6 +106,7 @@ struct Harness {
     ui::ManualClock clock;
     RecordingMessages messages;
     RecordingLauncher launcher;
+    RecordingTextWindow helpWindow;
     ScriptedRandom random;
     std::unique_ptr<frmPairwickGame> game;
 

@@ -224,8 +224,8 @@ void RulesModel::shuffle()
 
 void RulesModel::openHelp()
 {
-    if (!openerStarts)
-        messageBox("The help file PairwickGameHelp.txt could not be shown: " + viewer_ + " could not be started.\n" + helpPath_);
+    // The opener shows the text, or the game does in its own window.
+    if (!openerStarts) ++helpWindowShown_;
 }
 
 // --- Picks ---
@@ -408,6 +408,7 @@ RulesModel::Observation RulesModel::observe() const
         {"cmdChange", changeCaption_},
         {"frameBoxArray", frameCaption_ + (frameVisible_ ? ", shown" : ", hidden")},
         {"focus", focus_},
+        {"help window", "shown " + std::to_string(helpWindowShown_) + " times"},
     };
     for (int k = 1; k <= 20; ++k) {
         const std::string state = !boxVisible_[k] ? "taken off" : boxShows_[k] ? "shows pair " + std::to_string(board_[k]) : "blank";

@@ -35,7 +35,8 @@ public:
     // Time passes; timers fall due in time order, ties in the order started.
     void advance(std::int64_t ms);
 
-    // Whether the desktop's opener starts when Help asks for it.
+    // Whether the desktop's opener starts when Help asks for it (and then
+    // ends well at once); when it cannot, the game shows the text itself.
     bool openerStarts = true;
     // A modal message box: called with its text while it is open.
     std::function<void(const std::string& text)> onMessageBox;
@@ -122,4 +123,5 @@ private:
     Colour colour_{0, 0, 255};
     std::string face_ = "Smile";   // the built-in face looks as the smiling one does
     std::string focus_ = "cmdStart";
+    int helpWindowShown_ = 0;
 };

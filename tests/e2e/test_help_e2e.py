@@ -1,0 +1,99 @@
+"""Help as desktops have it: an opener that starts and then gives up (exit
+status 3, as xdg-open does with no method to show text), one that never
+ends, and none at all. Each time Help shows the help text, in the game's
+own window when no opener does, and starts no second opener while one is
+still running."""
+
+import os
+import stat
+import sys
+import tempfile
+import time
+
+from xsession import Failure, check, main
+
+HELP_TITLE = "Pairwick Game Help"
+
+
+def opener(folder, record, body):
+    """An xdg-open that notes each start, then does what body says."""
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, "xdg-open")
+    with open(path, "w") as f:
+        f.write('#!/bin/sh\necho started >> "%s"\n%s\n' % (record, body))
+    os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+
+
+def starts(record):
+    if not os.path.exists(record):
+        return 0
+    with open(record) as f:
+        return len(f.read().splitlines())
+
+
+def help_window(s, timeout=10):
+    return s.wait_for_window(title=HELP_TITLE, timeout=timeout)
+
+
+def window_text(s, window):
+    """The text as a player copies it: a click into it, Ctrl+A, Ctrl+C."""
+    s.focus(window)
+    left, top = s.geometry(window)[:2]
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        s.run("xdotool", "mousemove", "--sync", str(left + 60), str(top + 40), "click", "1")
+        s.key("ctrl+a", "ctrl+c")
+        copied = s.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
+        if copied.strip():
+            return copied
+        time.sleep(0.1)
+    raise Failure("the help window's text could not be copied")
+
+
+def no_help_window(s):
+    return not s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % HELP_TITLE, check_rc=False).split()
+
+
+def test(start):
+    help_file = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "PairwickGameHelp.txt")
+    with open(help_file) as f:
+        first_line = f.readline().strip()
+    root = tempfile.mkdtemp(prefix="pairwick-help-")
+    hanging = os.path.join(root, "hanging-pid")
+    for case, body in (("gives up", "exit 3"), ("never ends", 'echo $$ > "%s"; exec sleep 1000' % hanging),
+                       ("is missing", None)):
+        tools = os.path.join(root, case.replace(" ", "-"))
+        record = os.path.join(tools, "starts")
+        path = "/usr/bin:/bin"
+        if body:
+            opener(tools, record, body)
+            path = tools + os.pathsep + path
+        s = start(env={"PATH": path})
+        s.open_game()
+        for press in (1, 2):
+            s.key("alt+h")
+            if case == "never ends":
+                s.wait_until(lambda: starts(record) >= 1, "the opener to start")
+                time.sleep(0.5)
+                check(no_help_window(s), "an opener that is still running may show the text: the game shows none")
+                check(starts(record) == 1, "Help press %d starts no second opener (%d started)" % (press, starts(record)))
+                continue
+            window = help_window(s)
+            text = window_text(s, window)
+            check(text.startswith(first_line) and "HOW TO PLAY" in text,
+                  "the opener %s: Help press %d shows the help text in the game's window" % (case, press))
+            s.focus(window)
+            s.key("Escape")
+            s.wait_until(lambda: no_help_window(s), "Escape to close the help window")
+            s.focus()
+        if case == "gives up":
+            check(starts(record) == 2, "each press started the opener that gave up")
+        s.key("alt+x")
+        check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+    if os.path.exists(hanging):
+        with open(hanging) as f:
+            os.kill(int(f.read()), 15)     # the opener that never ended, ours to end
+
+
+if __name__ == "__main__":
+    sys.exit(main(test))

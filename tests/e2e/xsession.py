@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 TITLE = "Pairwick Game"
 DESKTOP_ENTRY = "net.pairwick.PairwickGame.desktop"
@@ -46,6 +47,19 @@ class Screenshot:
             shift = (mask & -mask).bit_length() - 1
             return (value & mask) >> shift
         return tuple(channel(m) for m in self.masks)
+
+    def save_png(self, path, x, y, w, h, scale=1):
+        """A rectangle of the screen as a PNG file, each pixel scale x scale."""
+        rows = []
+        for j in range(h):
+            line = b"".join(bytes(self.pixel(x + i, y + j)) * scale for i in range(w))
+            rows.extend([b"\0" + line] * scale)
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w * scale, h * scale, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
 
     def region(self, x, y, w, h):
         """The pixels of a rectangle, row by row, for comparing areas."""
@@ -106,13 +120,19 @@ def start_xvfb(size="800x700"):
 class Session:
     """One Xvfb and one run of the program in it."""
 
-    def __init__(self, program, program_args=(), env=None, size="800x700"):
-        # env: variables to set for the program alone.
+    def __init__(self, program, program_args=(), env=None, size="800x700", window_manager=None):
+        # env: variables to set for the program alone. window_manager: a
+        # command that manages the windows, started and settled first.
         self.program = program
         self.xvfb, self.display = start_xvfb(size)
         self.env = dict(os.environ, DISPLAY=self.display)      # for the tools that drive the program
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="pairwick-run-"))
+        self.wm = None
+        if window_manager:
+            self.wm = subprocess.Popen(window_manager, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False),
+                            "the window manager to start", timeout=15)
         self.game = subprocess.Popen([program, *program_args], env=dict(self.env, **(env or {})))
         self.window = None
 
@@ -216,6 +236,9 @@ class Session:
         if self.game.poll() is None:
             self.game.kill()
             self.game.wait()
+        if self.wm:
+            self.wm.terminate()
+            self.wm.wait()
         self.xvfb.terminate()
         self.xvfb.wait()
 

@@ -1,0 +1,66 @@
+"""Under a window manager (openbox), as on a desktop: Help's message box
+and the help window show their text on the screen itself, read by OCR from
+a screenshot of the whole screen, not of their own windows."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from player import close_message_box, wait_for_message_box
+from xsession import check, main
+
+
+def read_screen(s, window, folder, name):
+    """The words on the screen where the window stands, as OCR reads them."""
+    left, top, width, height = s.geometry(window)
+    picture = os.path.join(folder, name + ".png")
+    s.screenshot().save_png(picture, left, top, width, height, scale=3)
+    result = subprocess.run(["tesseract", picture, "-", "--psm", "6"], capture_output=True, text=True, timeout=60)
+    return " ".join(result.stdout.split())
+
+
+def read_until(s, window, folder, name, words):
+    text = ""
+    for _ in range(20):     # a window paints in its own time
+        text = read_screen(s, window, folder, name)
+        if words in text:
+            break
+    return text
+
+
+def test(start):
+    folder = os.environ.get("PAIRWICK_KEEP_SHOTS") or tempfile.mkdtemp(prefix="pairwick-wm-")
+    source = os.path.dirname(os.path.abspath(sys.argv[1]))
+
+    # No opener on the PATH: Help shows the text in the game's own window.
+    s = start(env={"PATH": folder}, window_manager=["openbox"])
+    s.open_game()
+    s.key("alt+h")
+    window = s.wait_for_window(title="Pairwick Game Help")
+    text = read_until(s, window, folder, "help", "HOW TO PLAY")
+    check("HOW TO PLAY" in text, "the help window shows the help text on the screen: %r" % text[:100])
+    s.focus(window)
+    s.key("Escape")
+    s.focus()
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+    # No help file: Help's message box says so, on the screen.
+    game = os.path.join(folder, "game")
+    shutil.copytree(source, game)
+    os.remove(os.path.join(game, "PairwickGameHelp.txt"))
+    s = start(program=os.path.join(game, "pairwick-game"), window_manager=["openbox"])
+    s.open_game()
+    s.key("alt+h")
+    box = wait_for_message_box(s)
+    text = read_until(s, box, folder, "missing", "is missing")
+    check("is missing" in text, "the message box shows its text on the screen: %r" % text)
+    close_message_box(s, box)
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+
+if __name__ == "__main__":
+    sys.exit(main(test))

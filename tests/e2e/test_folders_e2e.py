@@ -8,23 +8,13 @@ Usage: test_folders_e2e.py PROGRAM CASE, where CASE is "bytes" or "long"."""
 
 import os
 import shutil
-import stat
 import sys
 import tempfile
-import time
 
 from player import Player, start_game
-from xsession import Failure, check, main
+from xsession import Failure, check, fake_opener, main, opener_arguments
 
 LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
-
-
-def fake_opener(folder, record):
-    """An xdg-open that writes down its arguments, one to a line, as bytes."""
-    path = os.path.join(folder, "xdg-open")
-    with open(path, "w") as f:
-        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s"\n' % record)
-    os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
 
 
 def copy_program(source, folder):
@@ -70,12 +60,7 @@ def test(start, case):
               "a match shows the laughing face from Laugh.ico in that folder")
 
         s.key("alt+h")
-        deadline = time.monotonic() + 10
-        while not os.path.exists(record) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        time.sleep(0.2)
-        with open(record, "rb") as f:
-            arguments = f.read().splitlines()
+        arguments = opener_arguments(record)
         check(arguments == [expected], "Help hands %r to the viewer (got %r)" % (expected, arguments))
         s.key("alt+x")
         check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")

@@ -10,7 +10,7 @@ import sys
 import tempfile
 import time
 
-from xsession import Failure, check, main
+from xsession import check, copied_text, main
 
 HELP_TITLE = "Pairwick Game Help"
 
@@ -33,21 +33,6 @@ def starts(record):
 
 def help_window(s, timeout=10):
     return s.wait_for_window(title=HELP_TITLE, timeout=timeout)
-
-
-def window_text(s, window):
-    """The text as a player copies it: a click into it, Ctrl+A, Ctrl+C."""
-    s.focus(window)
-    left, top = s.geometry(window)[:2]
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        s.run("xdotool", "mousemove", "--sync", str(left + 60), str(top + 40), "click", "1")
-        s.key("ctrl+a", "ctrl+c")
-        copied = s.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
-        if copied.strip():
-            return copied
-        time.sleep(0.1)
-    raise Failure("the help window's text could not be copied")
 
 
 def no_help_window(s):
@@ -79,7 +64,7 @@ def test(start):
                 check(starts(record) == 1, "Help press %d starts no second opener (%d started)" % (press, starts(record)))
                 continue
             window = help_window(s)
-            text = window_text(s, window)
+            text = copied_text(s, window, (60, 40))
             check(text.startswith(first_line) and "HOW TO PLAY" in text,
                   "the opener %s: Help press %d shows the help text in the game's window" % (case, press))
             s.focus(window)

@@ -17,10 +17,9 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 from player import close_message_box, start_game, wait_for_message_box, win_a_game
-from xsession import Failure, check, main
+from xsession import Failure, check, copied_text, main
 
 FACES = ["Laugh.ico", "Smile.ico", "Flatmouth.ico", "Frown.ico"]
 ODD_NAME = "-odd dir 'single' \"double\"; semi \u00fcber caf\u00e9"
@@ -99,22 +98,6 @@ AS_A_PLAYER = ([shutil.which("setpriv"), "--bounding-set=-dac_override,-dac_read
                if os.geteuid() == 0 else [])
 
 
-def message_box_text(s, box, at=(60, 18)):
-    """The box's text as a player copies it: a click on its first line,
-    Ctrl+A and Ctrl+C, read back from the clipboard."""
-    s.focus(box)
-    left, top = s.geometry(box)[:2]
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        s.run("xdotool", "mousemove", "--sync", str(left + at[0]), str(top + at[1]), "click", "1")
-        s.key("ctrl+a", "ctrl+c")
-        copied = s.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
-        if copied.strip():
-            return copied
-        time.sleep(0.1)
-    raise Failure("the message box's text could not be copied")
-
-
 def faces(s, shot):
     return [s.client_region(shot, x, y, 32, 32) for x, y in FACE_BOXES]
 
@@ -153,7 +136,7 @@ def test_case(start, case):
             if help_damage == "no viewer":
                 # No viewer to start: the game shows the text in its own window.
                 window = s.wait_for_window(title="Pairwick Game Help")
-                text = message_box_text(s, window, at=(60, 40))
+                text = copied_text(s, window, (60, 40))
                 check("HOW TO PLAY" in text, "Help %s shows the help text in the game's own window" % when)
                 s.focus(window)
                 s.key("Escape")
@@ -162,7 +145,7 @@ def test_case(start, case):
                 s.focus()
             else:
                 box = wait_for_message_box(s)
-                text = message_box_text(s, box)
+                text = copied_text(s, box, (60, 18))
                 expected = HELP_TEXT[help_damage]
                 check(expected in text and help_file in text,
                       "Help %s says %r and names %s (it says %r)" % (when, expected, help_file, text))

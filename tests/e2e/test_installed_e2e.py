@@ -3,23 +3,13 @@ opens with the window class its desktop entry claims, shows its faces from the f
 desktop's opener, and Alt+X ends it."""
 
 import os
-import stat
 import sys
 import tempfile
-import time
 
 from player import Player, start_game
-from xsession import DESKTOP_ENTRY, Failure, check, main
+from xsession import DESKTOP_ENTRY, Failure, check, fake_opener, main, opener_arguments
 
 LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
-
-
-def fake_opener(folder, record):
-    """An xdg-open that writes down its arguments, one to a line."""
-    path = os.path.join(folder, "xdg-open")
-    with open(path, "w") as f:
-        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s"\n' % record)
-    os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
 
 
 def test(start):
@@ -36,12 +26,7 @@ def test(start):
     s.check_window_class(os.path.join(prefix, "share", "applications", DESKTOP_ENTRY))
 
     s.key("alt+h")
-    deadline = time.monotonic() + 10
-    while not os.path.exists(record) and time.monotonic() < deadline:
-        time.sleep(0.05)
-    time.sleep(0.2)
-    with open(record) as f:
-        arguments = f.read().splitlines()
+    arguments = [a.decode() for a in opener_arguments(record)]
     expected = os.path.join(program_folder, "PairwickGameHelp.txt")
     check(arguments == [expected], "Help hands %s to the opener (got %r)" % (expected, arguments))
     check(os.path.isfile(expected), "the help file is installed beside the program")

@@ -243,6 +243,40 @@ class Session:
         self.xvfb.wait()
 
 
+def fake_opener(folder, record):
+    """An xdg-open that writes down its arguments, one to a line, byte for byte."""
+    path = os.path.join(folder, "xdg-open")
+    with open(path, "w") as f:
+        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s"\n' % record)
+    os.chmod(path, os.stat(path).st_mode | 0o100)
+
+
+def opener_arguments(record, timeout=10):
+    """What the fake opener was handed, once it has run: bytes, one to a line."""
+    deadline = time.monotonic() + timeout
+    while not os.path.exists(record) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    time.sleep(0.2)     # it may still be writing
+    with open(record, "rb") as f:
+        return f.read().splitlines()
+
+
+def copied_text(session, window, at):
+    """A window's text as a player copies it: a click into it at a point of
+    its own, Ctrl+A and Ctrl+C, read back from the clipboard."""
+    session.focus(window)
+    left, top = session.geometry(window)[:2]
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        session.run("xdotool", "mousemove", "--sync", str(left + at[0]), str(top + at[1]), "click", "1")
+        session.key("ctrl+a", "ctrl+c")
+        copied = session.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
+        if copied.strip():
+            return copied
+        time.sleep(0.1)
+    raise Failure("the text of window %s could not be copied" % window)
+
+
 def main(test):
     """Runs test(session_factory) and turns failures into an exit status."""
     if len(sys.argv) < 2:

@@ -77,6 +77,13 @@ class Player:
         else:
             self.gone.update((a, b))
 
+    def find_a_pair(self):
+        """Tries until one pair is taken off the board."""
+        while not self.gone:
+            if self.tries > 20:
+                raise Failure("no match in 20 tries")
+            self.play_try()
+
     def win(self):
         while len(self.gone) < 20:
             if self.tries > 60:

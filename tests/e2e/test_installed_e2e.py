@@ -7,7 +7,7 @@ import sys
 import tempfile
 
 from player import Player, start_game
-from xsession import DESKTOP_ENTRY, Failure, check, fake_opener, main, opener_arguments
+from xsession import DESKTOP_ENTRY, check, fake_opener, main, opener_arguments
 
 LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
 
@@ -33,10 +33,7 @@ def test(start):
 
     start_game(s)
     player = Player(s)
-    while not player.gone:
-        if player.tries > 20:
-            raise Failure("no match in 20 tries")
-        player.play_try()
+    player.find_a_pair()
     face = s.client_region(player.last_shot, 8, 320, 32, 32)
     check(LAUGH_TONGUE in face, "a match shows the laughing face from Laugh.ico")
 

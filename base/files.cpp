@@ -95,7 +95,8 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
         ::close(fd);
         return std::nullopt;
     }
-    data.resize(maxBytes + 1);
+    // Room for what fstat says and one byte more, to see a file that grew.
+    data.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t got = 0;
     for (;;) {
         const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
@@ -107,6 +108,7 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
     }
     ::close(fd);
     data.resize(got);
+    if (got == static_cast<std::size_t>(info.st_size) + 1) return std::nullopt;   // grew while read
 #endif
     if (data.size() > maxBytes) return std::nullopt;
     return data;

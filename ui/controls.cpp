@@ -299,47 +299,54 @@ int usableIconImages(const std::string& d)
     return count;
 }
 
-// The images of an icon file. The file is read (a few KB) each time, but
-// decoded again only when its bytes changed, so a face shown again costs a
-// read, and a face file replaced by another shows the new one.
-QList<QImage> readPictureFile(const std::string& path)
+// The images of an icon file, as one icon, and its own size. The file is
+// read (a few KB) each time, but decoded again only when its bytes
+// changed, so a face shown again costs a read, and a face file replaced by
+// another shows the new one.
+struct Picture {
+    QIcon icon;
+    QSize ownSize;
+};
+
+std::optional<Picture> readPictureFile(const std::string& path)
 {
     struct Entry {
         std::string bytes;
-        QList<QImage> images;
+        std::optional<Picture> picture;
     };
     static std::map<std::string, Entry> cache;
     const std::optional<std::string> bytes = base::readFile(path, kMaxPictureFileBytes);
     const int count = bytes ? usableIconImages(*bytes) : 0;
     if (!count) {
         cache.erase(path);
-        return {};
+        return std::nullopt;
     }
-    if (const auto it = cache.find(path); it != cache.end() && it->second.bytes == *bytes) return it->second.images;
+    if (const auto it = cache.find(path); it != cache.end() && it->second.bytes == *bytes) return it->second.picture;
 
     QByteArray data = QByteArray::fromStdString(*bytes);
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "ico");
-    QList<QImage> images;
+    std::optional<Picture> picture;
     for (int i = 0; i < count && (i == 0 || reader.jumpToImage(i)); ++i) {
         const QImage image = reader.read();
         if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide) {
             if (i == 0) break;
             continue;
         }
-        images << image;
+        if (!picture) picture = Picture{QIcon(), image.size()};
+        picture->icon.addPixmap(QPixmap::fromImage(image));
     }
-    cache[path] = {*bytes, images};
-    return images;
+    cache[path] = {*bytes, picture};
+    return picture;
 }
 
 } // namespace
 
 bool PictureBox::loadPicture(const std::string& path)
 {
-    const QList<QImage> images = readPictureFile(path);
-    if (images.isEmpty()) return false;
-    picture()->setPicture(images);
+    const std::optional<Picture> read = readPictureFile(path);
+    if (!read) return false;
+    picture()->setPicture(read->icon, read->ownSize);
     return true;
 }
 

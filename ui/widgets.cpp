@@ -227,20 +227,20 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
 
 void PictureWidget::setPicture(const QList<QImage>& sizes)
 {
-    picture_ = QIcon();
-    for (const QImage& size : sizes) picture_.addPixmap(QPixmap::fromImage(size));
-    pictureSize_ = sizes.isEmpty() ? QSize() : sizes.first().size();
+    QIcon icon;
+    for (const QImage& size : sizes) icon.addPixmap(QPixmap::fromImage(size));
+    setPicture(icon, sizes.isEmpty() ? QSize() : sizes.first().size());
+}
+
+void PictureWidget::setPicture(const QIcon& sizes, QSize ownSize)
+{
+    picture_ = sizes;
+    pictureSize_ = ownSize;
     changed();
     clear();
 }
 
-void PictureWidget::setPictureFrom(const PictureWidget& other)
-{
-    picture_ = other.picture_;
-    pictureSize_ = other.pictureSize_;
-    changed();
-    clear();
-}
+void PictureWidget::setPictureFrom(const PictureWidget& other) { setPicture(other.picture_, other.pictureSize_); }
 
 void PictureWidget::paintEvent(QPaintEvent*)
 {

@@ -67,6 +67,8 @@ public:
     // The picture in one or more sizes; the first is its own size, the
     // others serve screens of a higher pixel ratio.
     void setPicture(const QList<QImage>& sizes);
+    // The same, made once and kept (an icon is shared, not copied).
+    void setPicture(const QIcon& sizes, QSize ownSize);
     void setPictureFrom(const PictureWidget& other);
 
     // What the box shows inside its border, at the widget's pixel ratio.

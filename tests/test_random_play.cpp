@@ -156,7 +156,7 @@ class RandomPlayTest : public QObject {
     {
         Harness h;
         frmPairwickGame& g = *h.game;
-        RulesModel model(Harness::builtProgramFolder() + "/PairwickGameHelp.txt", "xdg-open");
+        RulesModel model;
         ScriptedRandom modelRandom;   // the same numbers the game is dealt
         model.nextRandom = [&] { return modelRandom.next(); };
 

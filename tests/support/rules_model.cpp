@@ -16,7 +16,7 @@ std::string colourText(int r, int g, int b)
 
 } // namespace
 
-RulesModel::RulesModel(std::string helpPath, std::string viewer) : helpPath_(std::move(helpPath)), viewer_(std::move(viewer))
+RulesModel::RulesModel()
 {
     boxVisible_.fill(true);
     boxShows_.fill(true);

@@ -20,8 +20,7 @@ public:
 
     enum class Button { Start, Change, Help };
 
-    // helpPath: the help file's path as the game names it to the viewer.
-    RulesModel(std::string helpPath, std::string viewer);
+    RulesModel();
 
     // --- What the player does ---
     // A left click where box k stands: a box taken off, or one in a hidden
@@ -98,7 +97,6 @@ private:
     void say(const std::string& text, Colour c);
     void messageBox(const std::string& text);
 
-    std::string helpPath_, viewer_;
     std::array<TimerState, TimerCount> timers_{{{"tmrGameTime", 1000},
                                                 {"tmrWonGame", 500},
                                                 {"tmrHideContents", 500},

@@ -129,12 +129,19 @@ class Session:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="pairwick-run-"))
         self.wm = None
-        if window_manager:
-            self.wm = subprocess.Popen(window_manager, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False),
-                            "the window manager to start", timeout=15)
-        self.game = subprocess.Popen([program, *program_args], env=dict(self.env, **(env or {})))
+        self.game = None
         self.window = None
+        try:
+            if window_manager:
+                self.wm = subprocess.Popen(window_manager, env=self.env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+                self.wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                                                check_rc=False),
+                                "the window manager to start", timeout=15)
+            self.game = subprocess.Popen([program, *program_args], env=dict(self.env, **(env or {})))
+        except BaseException:
+            self.close()     # nothing of ours is left running when a start fails
+            raise
 
     def run(self, *args, check_rc=True):
         result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
@@ -233,7 +240,7 @@ class Session:
             raise Failure("the program did not end")
 
     def close(self):
-        if self.game.poll() is None:
+        if self.game and self.game.poll() is None:
             self.game.kill()
             self.game.wait()
         if self.wm:

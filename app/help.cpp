@@ -6,9 +6,18 @@
 #include "base/files.h"
 
 namespace {
+
 const char* const kHelpFile = "PairwickGameHelp.txt";
 constexpr std::size_t kHelpFileLimit = 1024 * 1024;   // the text is a few KB
+
+std::string helpPath(const std::string& folder) { return base::pathInFolder(folder, std::string("\\") + kHelpFile); }
+
+std::string cannotBeRead(const std::string& path)
+{
+    return std::string("The help file ") + kHelpFile + " in the game's folder cannot be read:\n" + path;
 }
+
+} // namespace
 
 void frmPairwickGame::cmdHelp_Click()
 {
@@ -22,7 +31,7 @@ void frmPairwickGame::OpenHelp()
 {
     // The path goes to the viewer as one argument, with no shell between:
     // whatever the folder's name holds, it stays a name.
-    const std::string path = base::pathInFolder(services.programFolder, std::string("\\") + kHelpFile);
+    const std::string path = helpPath(services.programFolder);
     if (path.empty()) {
         ShowMessageBox(std::string("The help file ") + kHelpFile + " cannot be found: the game's own folder is unknown.");
         return;
@@ -32,7 +41,7 @@ void frmPairwickGame::OpenHelp()
         return;
     }
     if (!base::isReadable(path)) {
-        ShowMessageBox(std::string("The help file ") + kHelpFile + " in the game's folder cannot be read:\n" + path);
+        ShowMessageBox(cannotBeRead(path));
         return;
     }
     // One opener at a time: one that has not ended yet may still show it.
@@ -52,10 +61,10 @@ void frmPairwickGame::OpenHelp()
 
 void frmPairwickGame::ShowHelpText()
 {
-    const std::string path = base::pathInFolder(services.programFolder, std::string("\\") + kHelpFile);
+    const std::string path = helpPath(services.programFolder);
     const std::optional<std::string> text = base::readFile(path, kHelpFileLimit);
     if (!text) {
-        ShowMessageBox(std::string("The help file ") + kHelpFile + " in the game's folder cannot be read:\n" + path);
+        ShowMessageBox(cannotBeRead(path));
         return;
     }
     services.helpWindow.show(std::string(kAppTitle) + " Help", *text);

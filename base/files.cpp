@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
-
 #include <string>
+#include <system_error>
 
 #ifdef _WIN32
 #include <fstream>
@@ -79,12 +78,15 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
 {
     std::string data;
 #ifdef _WIN32
-    if (!isFile(path)) return std::nullopt;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(std::filesystem::path(path), error);
+    if (error || !isFile(path) || size > maxBytes) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    data.resize(maxBytes + 1);
+    data.resize(static_cast<std::size_t>(size) + 1);   // one byte more, to see a file that grew
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
     if (in.bad()) return std::nullopt;
     data.resize(static_cast<std::size_t>(in.gcount()));
+    if (data.size() > size) return std::nullopt;   // grew while read
 #else
     // Opened without waiting, and asked what it is once open: a name that
     // turns into a pipe between a look and the open is never read.

@@ -6,9 +6,6 @@
 
 #include <QAccessible>
 #include <QBuffer>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -39,10 +36,6 @@ QRect toPixels(Twips t)
 {
     return {twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height)};
 }
-
-} // namespace
-
-namespace {
 
 // A caption drawn in the label's own font, or smaller when it would not fit
 // ("1000" tries in a label laid out for three digits): never cut off.
@@ -158,7 +151,6 @@ Label::Label(Control& parent, std::string name) : Control(handle(new QLabel(qw(n
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
-
 
 void Label::setCaption(const std::string& caption)
 {

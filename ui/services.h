@@ -1,7 +1,8 @@
 // What the game needs of the machine besides its window: a clock for its
 // timers, modal message boxes, a program launcher, a window for the help
-// text, a random source and the program's folder. The real program gets the toolkit's; tests swap in
-// their own to advance time by hand and to record boxes and launches.
+// text, a random source and the program's folder. The real program gets
+// the toolkit's; tests swap in their own to advance time by hand and to
+// record boxes, launches and the help window.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
 # The Debian packages the game needs, to build and run it, to test it, and
 # to benchmark it.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-liberation xdg-utils)
-TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils x11-apps desktop-file-utils appstream dpkg-dev file clang lintian weston qt6-wayland openbox tesseract-ocr)
+TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev file clang lintian weston qt6-wayland openbox tesseract-ocr)
 BENCH_PACKAGES=(valgrind)

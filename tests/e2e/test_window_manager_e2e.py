@@ -1,6 +1,7 @@
-"""Under a window manager (openbox), as on a desktop: Help's message box
-and the help window show their text on the screen itself, read by OCR from
-a screenshot of the whole screen, not of their own windows."""
+"""Under a window manager (openbox), as on a desktop: the rating's message
+box, Help's message box and the help window show their text on the screen
+itself, read by OCR from a screenshot of the whole screen, not of their own
+windows."""
 
 import os
 import shutil
@@ -8,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from player import close_message_box, wait_for_message_box
+from player import Player, close_message_box, start_game, wait_for_message_box
 from xsession import check, main
 
 
@@ -30,9 +31,28 @@ def read_until(s, window, folder, name, words):
     return text
 
 
+# The rating for a won game: the first band whose bound lies above the tries.
+RATINGS = [(14, "You deserve an A!"), (21, "My dad will give me 50 bucks"), (29, "How do you auto-select"),
+           (38, "Hours of practice will make you better!"), (10 ** 9, "Show me a good loser")]
+
+
 def test(start):
     folder = os.environ.get("PAIRWICK_KEEP_SHOTS") or tempfile.mkdtemp(prefix="pairwick-wm-")
     source = os.path.dirname(os.path.abspath(sys.argv[1]))
+
+    # A won game: the rating's box lies wholly over the game's window.
+    s = start(window_manager=["openbox"])
+    s.open_game()
+    start_game(s)
+    player = Player(s)
+    player.win()
+    rating = next(text for below, text in RATINGS if player.tries < below)
+    box = wait_for_message_box(s)
+    text = read_until(s, box, folder, "rating", rating)
+    check(rating in text, "after %d tries the rating box shows %r on the screen: %r" % (player.tries, rating, text))
+    close_message_box(s, box)
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 
     # No opener on the PATH: Help shows the text in the game's own window.
     s = start(env={"PATH": folder}, window_manager=["openbox"])

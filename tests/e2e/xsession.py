@@ -1,5 +1,5 @@
 """Drives the real program as a person would: its own Xvfb, the mouse and
-keyboard through xdotool (XTEST), and screenshots read from xwd."""
+keyboard through xdotool (XTEST), and screenshots read from the X server."""
 
 import ctypes
 import os
@@ -24,19 +24,66 @@ def check(condition, what):
     print("ok:", what)
 
 
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+def _x11():
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    return x11
+
+
+def _open_display(x11, display_name):
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        raise Failure("cannot open display " + display_name)
+    return display
+
+
 class Screenshot:
-    def __init__(self, data):
-        (header_size, _version, _format, _depth, width, height, _xoffset, byte_order, _unit, _bit_order, _pad,
-         bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask, blue_mask, _bits_rgb, _entries,
-         ncolors) = struct.unpack(">20I", data[:80])
-        if bits_per_pixel not in (24, 32):
-            raise Failure("screenshots of %d bits a pixel are not supported" % bits_per_pixel)
-        self.bytes_per_pixel = bits_per_pixel // 8
-        self.width, self.height = width, height
-        self.bytes_per_line = bytes_per_line
-        self.little = byte_order == 0
-        self.masks = (red_mask, green_mask, blue_mask)
-        self.pixels = data[header_size + 12 * ncolors:]
+    """The whole screen as the X server holds it: one GetImage of the root
+    window. (xwd is no good here: it puts windows with colormaps of their
+    own together again one by one, and under a window manager it gave black
+    rectangles where the screen showed a message box.)"""
+
+    def __init__(self, display_name):
+        x11 = _x11()
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XGetImage.restype = ctypes.POINTER(_XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        display = _open_display(x11, display_name)
+        try:
+            width, height = x11.XDisplayWidth(display, 0), x11.XDisplayHeight(display, 0)
+            image = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, width, height,
+                                  0xFFFFFFFF, 2)     # all planes, ZPixmap
+            if not image:
+                raise Failure("the screen could not be read")
+            try:
+                info = image.contents
+                if info.bits_per_pixel not in (24, 32):
+                    raise Failure("screenshots of %d bits a pixel are not supported" % info.bits_per_pixel)
+                self.bytes_per_pixel = info.bits_per_pixel // 8
+                self.width, self.height = width, height
+                self.bytes_per_line = info.bytes_per_line
+                self.little = info.byte_order == 0
+                self.masks = (info.red_mask, info.green_mask, info.blue_mask)
+                self.pixels = ctypes.string_at(info.data, info.bytes_per_line * height)
+            finally:
+                x11.XFree(info.data)
+                x11.XFree(image)
+        finally:
+            x11.XCloseDisplay(display)
 
     def pixel(self, x, y):
         offset = y * self.bytes_per_line + self.bytes_per_pixel * x
@@ -77,17 +124,12 @@ class _Event(ctypes.Union):
 
 
 def send_delete_window(display_name, window):
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11 = _x11()
     x11.XInternAtom.restype = ctypes.c_ulong
     x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
     x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(display_name.encode())
-    if not display:
-        raise Failure("cannot open display " + display_name)
+    display = _open_display(x11, display_name)
     event = _Event()
     event.client.type = 33                      # ClientMessage
     event.client.window = window
@@ -204,8 +246,7 @@ class Session:
         send_delete_window(self.display, window or self.window)
 
     def screenshot(self):
-        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, timeout=30).stdout
-        return Screenshot(data)
+        return Screenshot(self.display)
 
     def client_pixel(self, shot, x, y):
         return shot.pixel(self.origin[0] + x, self.origin[1] + y)

@@ -71,6 +71,7 @@ public:
     std::string strFaceFlatmouth;
     std::string strFaceFrown;
     bool blnHelpOpenerRunning = false;   // Help's viewer has been started and not ended
+    bool blnPickByKey = false;           // the pick being handled came from the keyboard
 
     // --- Start-up and exit (app/startup.cpp) ---
     void Form_Load();
@@ -110,6 +111,11 @@ public:
     void ReportMiss();
     void tmrHideContents_Timer();
     void tmrHideBoxes_Timer();
+
+    // --- Keyboard play (play/keyboard.cpp) ---
+    void picBox_KeyDown(std::int16_t index, ui::BoxKey key);
+    void MoveBoxFocus(std::int16_t from, ui::BoxKey key);
+    void FocusNearestBox(std::int16_t from);
 
     // --- Box contents (contents/) ---
     void LoadContentTables();

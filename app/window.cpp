@@ -126,6 +126,7 @@ void frmPairwickGame::CreateControls()
     lblCheerleader.setForeColor({0, 0, 255});
     lblCheerleader.setFont(arial(18, true));
     lblCheerleader.setAlignment(ui::Align::Center);
+    lblCheerleader.setAnnounced();
 
     frameGameStats.setGeometry({120, 5330, 2415, 1775});
     frameGameStats.setCaption("");
@@ -168,5 +169,9 @@ void frmPairwickGame::ConnectEvents()
     tmrWonGame.onTimer = [this] { tmrWonGame_Timer(); };
     tmrHideContents.onTimer = [this] { tmrHideContents_Timer(); };
     tmrHideBoxes.onTimer = [this] { tmrHideBoxes_Timer(); };
-    for (int k = 1; k <= 20; ++k) picBox(k).setOnClick([this, k] { picBox_Click(static_cast<std::int16_t>(k)); });
+    for (int k = 1; k <= 20; ++k) {
+        const auto index = static_cast<std::int16_t>(k);
+        picBox(k).setOnClick([this, index] { picBox_Click(index); });
+        picBox(k).setOnKey([this, index](ui::BoxKey key) { picBox_KeyDown(index, key); });
+    }
 }

@@ -13,7 +13,7 @@ void frmPairwickGame::picBox_Click(std::int16_t index)
 {
     if (!blnGameInProgress) return;
     if (index == intFirstBox && blnFirstPicked) return;   // already standing uncovered
-    picExpression2.setFocus();
+    if (!blnPickByKey) picExpression2.setFocus();
     // Settle what the last try left pending before this click counts.
     tmrHideContents_Timer();
     if (tmrHideBoxes.enabled()) tmrHideBoxes_Timer();
@@ -81,7 +81,12 @@ void frmPairwickGame::tmrHideContents_Timer()
 void frmPairwickGame::tmrHideBoxes_Timer()
 {
     tmrHideBoxes.setEnabled(false);
+    // A keyboard player's focus may stand on the pair: it goes to the nearest box left.
+    const std::int16_t focused = picBox(intMatchedBox1).hasFocus()   ? intMatchedBox1
+                                 : picBox(intMatchedBox2).hasFocus() ? intMatchedBox2
+                                                                     : 0;
     picBox(intMatchedBox1).setVisible(false);
     picBox(intMatchedBox2).setVisible(false);
+    if (focused) FocusNearestBox(focused);
     if (intNumMatches >= kPairs) tmrWonGame.setEnabled(true);
 }

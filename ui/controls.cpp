@@ -72,7 +72,8 @@ void Control::setVisible(bool visible) { qw(native_)->setVisible(visible); }
 bool Control::visible() const { return !qw(native_)->isHidden(); }
 void Control::setFocus() { qw(native_)->setFocus(Qt::OtherFocusReason); }
 void Control::setSpokenName(const std::string& name) { qw(native_)->setAccessibleName(qs(name)); }
-bool Control::hasFocus() const { return qw(native_)->hasFocus(); }
+// The window's focus widget, also while another window is the active one.
+bool Control::hasFocus() const { return qw(native_)->window()->focusWidget() == qw(native_); }
 
 // --- Window ---
 
@@ -80,6 +81,7 @@ Window::Window(std::string name) : Control(handle(new WindowWidget), std::move(n
 {
     installLook();
     installAccessibility();
+    addAnnouncers(qw(native_));
 }
 
 Window::~Window() { delete qw(native_); }
@@ -158,7 +160,10 @@ void Label::setCaption(const std::string& caption)
     label->setText(qs(caption));
     fitCaption(label);
     if (!spokenPrefix_.empty()) qw(native_)->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
+    if (announced_ && !caption.empty()) announce(qw(native_), qs(caption));
 }
+
+void Label::setAnnounced() { announced_ = true; }
 
 void Label::setSpokenPrefix(const std::string& prefix)
 {
@@ -214,6 +219,7 @@ PictureBox::PictureBox(Control& parent, std::string name)
 }
 
 void PictureBox::setOnClick(std::function<void()> handler) { picture()->clicked = std::move(handler); }
+void PictureBox::setOnKey(std::function<void(BoxKey)> handler) { picture()->keyed = std::move(handler); }
 
 PictureWidget* PictureBox::picture() const { return static_cast<PictureWidget*>(qw(native_)); }
 
@@ -242,6 +248,8 @@ void PictureBox::setSpokenContents(const std::string& contents)
     picture()->spokenContents = text;
     QAccessibleEvent event(qw(native_), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    if (picture()->keyed && qw(native_)->hasFocus() && !text.isEmpty())
+        announce(qw(native_), qw(native_)->accessibleName() + QStringLiteral(", shows ") + text);
 }
 
 void PictureBox::print(const std::string& text) { picture()->print(qs(text)); }

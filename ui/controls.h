@@ -88,8 +88,11 @@ public:
     // Spoken as "prefix: caption", kept in step with the caption. Either
     // way a screen reader is told of every new caption, as a change of name.
     void setSpokenPrefix(const std::string& prefix);
+    // A screen reader says each caption as it is set, wherever the focus is.
+    void setAnnounced();
 private:
     std::string spokenPrefix_;
+    bool announced_ = false;
 };
 
 // A push button; "&" in its caption marks the access key.
@@ -136,12 +139,17 @@ public:
     bool loadPicture(const std::string& path);
     void setPictureFrom(const PictureBox& other);
     // What the box shows, in words; clearing the box forgets it. A box that
-    // takes clicks is spoken as covered, showing its contents, or taken off.
+    // takes clicks is spoken as covered, showing its contents, or taken off;
+    // one that answers keys and has the focus says what it now shows.
     void setSpokenContents(const std::string& contents);
 
     // The Click event: the left button pressed and released over the box. A
     // box with a Click event is spoken as a button, one without as a picture.
     void setOnClick(std::function<void()> handler);
+    // A key on the box while it has the focus; a held key presses it once.
+    // A screen reader's press action comes as BoxKey::Press too. A box that
+    // answers keys shows a focus frame while it has the keyboard focus.
+    void setOnKey(std::function<void(BoxKey)> handler);
 private:
     PictureWidget* picture() const;
 };

@@ -1,6 +1,7 @@
 #include "ui/testing.h"
 
 #include "ui/controls.h"
+#include "ui/widgets.h"
 
 namespace ui {
 
@@ -9,5 +10,14 @@ struct NativeAccess {
 };
 
 QWidget* widgetOf(const Control& control) { return NativeAccess::widget(control); }
+
+void watchAnnouncements(std::function<void(const std::string&)> watcher)
+{
+    if (!watcher) {
+        announcementWatcher() = nullptr;
+        return;
+    }
+    announcementWatcher() = [watcher](const QString& text) { watcher(text.toStdString()); };
+}
 
 } // namespace ui

@@ -1,5 +1,5 @@
 // Plain value types that the game hands to the toolkit layer: colours,
-// twip rectangles, fonts and text alignment.
+// twip rectangles, fonts, text alignment and the keys of a box.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,10 @@ struct Font {
 };
 
 enum class Align { Left, Center, Right };
+
+// The keys a focused box answers: Space, Return or Enter press it; the
+// arrows, Home and End move the focus among the boxes.
+enum class BoxKey { Press, Left, Right, Up, Down, Home, End };
 
 inline constexpr int kTwipsPerPixel = 15;
 

@@ -242,6 +242,12 @@ void PictureWidget::setPicture(const QIcon& sizes, QSize ownSize)
 
 void PictureWidget::setPictureFrom(const PictureWidget& other) { setPicture(other.picture_, other.pictureSize_); }
 
+bool PictureWidget::showsFocus() const { return keyed && hasFocus() && isActiveWindow(); }
+
+// Deep purple on the boxes' light green, two pixels wide inside the border.
+constexpr QColor kFocusFrame{128, 0, 128};
+constexpr int kFocusFrameWidth = 2;
+
 void PictureWidget::paintEvent(QPaintEvent*)
 {
     const QImage& shown = canvas();
@@ -251,6 +257,38 @@ void PictureWidget::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     p.drawImage(innerRect().topLeft(), shown);
+    if (showsFocus()) {
+        const QRect inner = innerRect();
+        const int w = kFocusFrameWidth;
+        p.fillRect(inner.left(), inner.top(), inner.width(), w, kFocusFrame);
+        p.fillRect(inner.left(), inner.bottom() - w + 1, inner.width(), w, kFocusFrame);
+        p.fillRect(inner.left(), inner.top(), w, inner.height(), kFocusFrame);
+        p.fillRect(inner.right() - w + 1, inner.top(), w, inner.height(), kFocusFrame);
+    }
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event)
+{
+    static const std::pair<int, BoxKey> keys[] = {
+        {Qt::Key_Space, BoxKey::Press}, {Qt::Key_Return, BoxKey::Press}, {Qt::Key_Enter, BoxKey::Press},
+        {Qt::Key_Left, BoxKey::Left},   {Qt::Key_Right, BoxKey::Right},  {Qt::Key_Up, BoxKey::Up},
+        {Qt::Key_Down, BoxKey::Down},   {Qt::Key_Home, BoxKey::Home},    {Qt::Key_End, BoxKey::End},
+    };
+    // Keypad Enter and the keypad's arrows carry the keypad modifier.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    for (const auto& [key, boxKey] : keys) {
+        if (event->key() != key || !plain || !keyed) continue;
+        // A held key repeats: it may move the focus on, but presses only once.
+        if (!(boxKey == BoxKey::Press && event->isAutoRepeat())) keyed(boxKey);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PictureWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && keyed && hasFocus()) update();
+    QWidget::changeEvent(event);
 }
 
 // A click is the left button pressed and released over the box. A real

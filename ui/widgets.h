@@ -76,13 +76,19 @@ public:
     // The same at any pixel ratio.
     QImage render(qreal ratio);
     QRect innerRect() const;
+    // The focus frame is on show: the box answers keys, has the keyboard
+    // focus, and its window is the active one.
+    bool showsFocus() const;
 
     QColor fore{0, 0, 0};
     std::function<void()> clicked;
+    std::function<void(BoxKey)> keyed;
     QString spokenContents;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -118,6 +124,14 @@ private:
 
 // Roles and descriptions for a screen reader, for the widgets of our own.
 void installAccessibility();
+
+// Has a screen reader say the text now, whatever has the focus: shown as a
+// notification in the window of the widget given.
+void announce(QWidget* in, const QString& text);
+// The window's means of announcing.
+void addAnnouncers(QWidget* window);
+// Told of each announcement (for tests, ui/testing.h).
+std::function<void(const QString&)>& announcementWatcher();
 
 // Fusion, with access keys always underlined and buttons painted flat in
 // their own back colour with a classic bevel.

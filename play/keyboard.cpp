@@ -1,0 +1,67 @@
+// Play from the keyboard: Space, Return or Enter on a focused box picks it
+// as a click would, and the arrows, Home and End move the focus about the
+// board. A keyboard pick leaves the focus on its box, so the player can go
+// on from where they are.
+#include "app/frmPairwickGame.h"
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kRows = 4;
+
+int rowOf(int box) { return (box - 1) / kColumns; }
+int columnOf(int box) { return (box - 1) % kColumns; }
+
+} // namespace
+
+void frmPairwickGame::picBox_KeyDown(std::int16_t index, ui::BoxKey key)
+{
+    if (key != ui::BoxKey::Press) {
+        MoveBoxFocus(index, key);
+        return;
+    }
+    blnPickByKey = true;
+    picBox_Click(index);
+    blnPickByKey = false;
+}
+
+// Along the row or the column, over the boxes taken off; at the edge of the
+// board the focus stays where it is. Home and End go to the first and the
+// last box still on the board.
+void frmPairwickGame::MoveBoxFocus(std::int16_t from, ui::BoxKey key)
+{
+    int step = 0, count = 0;
+    switch (key) {
+    case ui::BoxKey::Left: step = -1; count = columnOf(from); break;
+    case ui::BoxKey::Right: step = 1; count = kColumns - 1 - columnOf(from); break;
+    case ui::BoxKey::Up: step = -kColumns; count = rowOf(from); break;
+    case ui::BoxKey::Down: step = kColumns; count = kRows - 1 - rowOf(from); break;
+    case ui::BoxKey::Home: step = 1; count = 20; from = 0; break;
+    case ui::BoxKey::End: step = -1; count = 20; from = 21; break;
+    case ui::BoxKey::Press: return;
+    }
+    for (int k = from + step, n = 0; n < count; k += step, ++n) {
+        if (picBox(k).visible()) {
+            picBox(k).setFocus();
+            return;
+        }
+    }
+}
+
+// The box on the board nearest to the given one, by its place in the grid
+// (the lower number when two are as near); with none left, Start New Game.
+void frmPairwickGame::FocusNearestBox(std::int16_t from)
+{
+    int nearest = 0, nearestDistance = 0;
+    for (int k = 1; k <= 20; ++k) {
+        if (!picBox(k).visible()) continue;
+        const int dr = rowOf(k) - rowOf(from), dc = columnOf(k) - columnOf(from);
+        const int distance = dr * dr + dc * dc;
+        if (!nearest || distance < nearestDistance) {
+            nearest = k;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) picBox(nearest).setFocus();
+    else cmdStart.setFocus();
+}

@@ -1,0 +1,284 @@
+// Play from the keyboard and with a screen reader: keys on a focused box,
+// the focus moving about the board, the focus frame a keyboard player sees
+// (and a mouse player never does), the boxes' press action, and what is
+// announced as it comes.
+#include "tests/support/harness.h"
+#include "ui/testing.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+constexpr QRgb kFocusFrame = qRgb(128, 0, 128);
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Harness> h;
+    frmPairwickGame& g() { return *h->game; }
+
+    // A key pressed and let go where the focus is, as the keyboard sends it.
+    void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(target);
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(target, &release);
+    }
+
+    std::string boxName(int k) { return "picBox(" + std::to_string(k) + ")"; }
+
+    // A new game on the ordered board (pair p in boxes p and p + 10), the
+    // focus on box k as Tab would put it there.
+    void startOrderedGame(int k = 1)
+    {
+        for (int i = 1; i <= 20; ++i) h->random.numbers.push_back(static_cast<float>(i) / 32);
+        h->clickButton(g().cmdStart);
+        QCOMPARE(g().intBoard(3), std::int16_t(3));
+        QCOMPARE(g().intBoard(13), std::int16_t(3));
+        g().picBox(k).setFocus();
+        QCOMPARE(h->focused(), boxName(k));
+    }
+
+    bool showsFocusFrame(int k)
+    {
+        const QImage shown = h->grab(boxName(k).c_str());
+        // Two pixels wide inside the border, all round.
+        return shown.pixel(1, 1) == kFocusFrame && shown.pixel(2, 2) == kFocusFrame && shown.pixel(66, 33) == kFocusFrame
+               && shown.pixel(33, 65) == kFocusFrame;
+    }
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<Harness>();
+        QApplication::setActiveWindow(h->window());
+        QVERIFY(QTest::qWaitForWindowActive(h->window()));
+    }
+    void cleanup() { h.reset(); }
+
+    void spaceReturnAndEnterPickTheFocusedBox_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void spaceReturnAndEnterPickTheFocusedBox()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        startOrderedGame(3);
+        key(qtKey, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!h->boxIsBlank(3));
+        QCOMPARE(g().lblCheerleader.caption(), std::string("Guess the matching box."));
+        QCOMPARE(h->focused(), boxName(3));   // a mouse pick moves it to the right face
+        g().picBox(13).setFocus();
+        key(qtKey, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(g().lblCheerleader.caption(), std::string("You found a match!"));
+        QCOMPARE(g().intNumTries, std::int16_t(1));
+        QCOMPARE(h->focused(), boxName(13));
+    }
+
+    void keysDoNothingBeforeAGameOrWithModifiers()
+    {
+        g().picBox(3).setFocus();
+        key(Qt::Key_Space);
+        QCOMPARE(h->phase(), std::string("Idle"));
+        QCOMPARE(h->focused(), boxName(3));
+        startOrderedGame(3);
+        key(Qt::Key_Space, Qt::ControlModifier);
+        key(Qt::Key_Return, Qt::AltModifier);
+        QVERIFY(h->boxIsBlank(3));
+        QCOMPARE(g().blnFirstPicked, false);
+    }
+
+    void aHeldKeyPicksOnce()
+    {
+        startOrderedGame(3);
+        key(Qt::Key_Space);
+        key(Qt::Key_Right);
+        key(Qt::Key_Space, Qt::NoModifier, true);   // the same key, still held
+        QVERIFY(h->boxIsBlank(4));
+        QCOMPARE(g().intNumTries, std::int16_t(0));
+        key(Qt::Key_Left, Qt::NoModifier, true);    // a held arrow goes on moving
+        QCOMPARE(h->focused(), boxName(3));
+    }
+
+    // The rules of a click hold: the standing pick takes no second pick, a
+    // key settles what the last try left pending, and a box of the pair
+    // just found is no pick.
+    void aKeyPickFollowsTheRulesOfAClick()
+    {
+        startOrderedGame(1);
+        key(Qt::Key_Space);
+        key(Qt::Key_Space);
+        QCOMPARE(g().blnFirstPicked, true);
+        QCOMPARE(g().intNumTries, std::int16_t(0));
+        key(Qt::Key_Right);
+        key(Qt::Key_Space);                        // 1 and 2: a miss
+        QCOMPARE(g().intNumTries, std::int16_t(1));
+        key(Qt::Key_Right);
+        key(Qt::Key_Space);                        // before the half second: 1 and 2 blanked first
+        QVERIFY(h->boxIsBlank(1) && h->boxIsBlank(2));
+        QVERIFY(!h->boxIsBlank(3));
+        key(Qt::Key_Down, Qt::KeypadModifier);     // keypad arrows move as well
+        key(Qt::Key_Down);
+        key(Qt::Key_Space);                        // 3 and 13: a match, then a key on 13 at once
+        QCOMPARE(h->focused(), boxName(13));
+        key(Qt::Key_Space);
+        QVERIFY(!g().picBox(3).visible() && !g().picBox(13).visible());
+        QCOMPARE(g().blnFirstPicked, false);
+        QCOMPARE(h->focused(), boxName(8));        // the nearest box left; 12 and 14 are as near, 8 comes first
+    }
+
+    // From a box, a key, with some boxes taken off: where the focus goes.
+    void arrowsHomeAndEndMoveAboutTheBoard_data()
+    {
+        QTest::addColumn<QList<int>>("takenOff");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("to");
+        const QList<int> none, some{2, 3, 12, 1, 20, 15};
+        QTest::newRow("right") << none << 7 << int(Qt::Key_Right) << 8;
+        QTest::newRow("left") << none << 7 << int(Qt::Key_Left) << 6;
+        QTest::newRow("up") << none << 7 << int(Qt::Key_Up) << 2;
+        QTest::newRow("down") << none << 7 << int(Qt::Key_Down) << 12;
+        QTest::newRow("right edge") << none << 10 << int(Qt::Key_Right) << 10;
+        QTest::newRow("left edge") << none << 11 << int(Qt::Key_Left) << 11;
+        QTest::newRow("top edge") << none << 4 << int(Qt::Key_Up) << 4;
+        QTest::newRow("bottom edge") << none << 17 << int(Qt::Key_Down) << 17;
+        QTest::newRow("home") << none << 14 << int(Qt::Key_Home) << 1;
+        QTest::newRow("end") << none << 14 << int(Qt::Key_End) << 20;
+        QTest::newRow("right over two") << some << 4 << int(Qt::Key_Left) << 4;
+        QTest::newRow("left over two to the edge") << some << 5 << int(Qt::Key_Left) << 4;
+        QTest::newRow("down over one") << some << 7 << int(Qt::Key_Down) << 17;
+        QTest::newRow("up with all gone above") << some << 13 << int(Qt::Key_Up) << 8;
+        QTest::newRow("up over one") << some << 17 << int(Qt::Key_Up) << 7;
+        QTest::newRow("down to nothing") << some << 10 << int(Qt::Key_Down) << 10;
+        QTest::newRow("home over one") << some << 9 << int(Qt::Key_Home) << 4;
+        QTest::newRow("end over one") << some << 9 << int(Qt::Key_End) << 19;
+    }
+    void arrowsHomeAndEndMoveAboutTheBoard()
+    {
+        QFETCH(QList<int>, takenOff);
+        QFETCH(int, from);
+        QFETCH(int, qtKey);
+        QFETCH(int, to);
+        startOrderedGame(from);
+        for (int k : takenOff) g().picBox(k).setVisible(false);
+        g().picBox(from).setFocus();
+        key(qtKey);
+        QCOMPARE(h->focused(), boxName(to));
+    }
+
+    // The focus on a pair when it goes: to the nearest box left, and with
+    // the last pair to Start New Game, where the next game begins.
+    void theFocusLeavesAPairAsItGoes()
+    {
+        startOrderedGame(1);
+        for (int pair = 1; pair <= 10; ++pair) {
+            g().picBox(pair).setFocus();
+            key(Qt::Key_Space);
+            g().picBox(pair + 10).setFocus();
+            key(Qt::Key_Space);
+            h->advance(500);
+            QVERIFY(!g().picBox(pair + 10).visible());
+            if (pair == 1) QCOMPARE(h->focused(), boxName(6));   // 12 and 16 are as near; 6 comes first
+        }
+        QCOMPARE(h->focused(), std::string("cmdStart"));
+    }
+
+    void aFocusedBoxShowsAFrameOnlyWhileTheWindowIsActive()
+    {
+        const QImage before = h->grab("picBox(7)");
+        QVERIFY(!showsFocusFrame(7));
+        g().picBox(7).setFocus();
+        QVERIFY(showsFocusFrame(7));
+        const QImage focused = h->grab("picBox(7)");
+        QCOMPARE(focused.pixel(33, 33), before.pixel(33, 33));   // the contents stay as they are
+        QCOMPARE(focused.pixel(0, 0), before.pixel(0, 0));       // and so does the border
+        QCOMPARE(focused.pixel(3, 3), before.pixel(3, 3));
+
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(h->grab("picBox(7)"), before);
+        QApplication::setActiveWindow(h->window());
+        QVERIFY(QTest::qWaitForWindowActive(h->window()));
+        QVERIFY(showsFocusFrame(7));
+
+        g().picExpression2.setFocus();
+        QCOMPARE(h->grab("picBox(7)"), before);
+    }
+
+    // A mouse player's board: no frame on any box, whatever they click.
+    void aMousePlayerSeesNoFocusFrame()
+    {
+        h->clickBox(4);   // before a game: no pick, and no focus taken
+        h->clickButton(g().cmdStart);
+        h->clickBox(4);
+        h->clickBox(9);
+        for (int k = 1; k <= 20; ++k) QVERIFY2(!showsFocusFrame(k), boxName(k).c_str());
+    }
+
+    void thePressActionPicksABox()
+    {
+        startOrderedGame(1);
+        g().picExpression2.setFocus();
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(h->widget("picBox(5)"));
+        QAccessibleActionInterface* actions = box->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!h->boxIsBlank(5));
+        QCOMPARE(box->text(QAccessible::Description), QString("shows 4"));   // pair 5 is the digit 4
+        QCOMPARE(g().blnFirstPicked, true);
+        // A box taken off can no longer be pressed.
+        g().picBox(15).setVisible(false);
+        QAccessible::queryAccessibleInterface(h->widget("picBox(15)"))->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(g().blnFirstPicked, true);
+        QCOMPARE(g().intNumTries, std::int16_t(0));
+    }
+
+    void screenReadersHearEachMessageAsItComes()
+    {
+        std::vector<std::string> announced;
+        ui::watchAnnouncements([&announced](const std::string& text) { announced.push_back(text); });
+        startOrderedGame(2);
+        key(Qt::Key_Space);
+        key(Qt::Key_Right);
+        key(Qt::Key_Space);
+        h->advance(2000);
+        h->clickButton(g().cmdStart);
+        h->clickButton(g().cmdStart);
+        g().picBox(5).setFocus();
+        key(Qt::Key_Space);
+        h->clickBox(15);   // by mouse: the box's contents are not announced
+        ui::watchAnnouncements(nullptr);
+        const std::vector<std::string> expected = {
+            "Click on a green box.",
+            "Box 2, shows 1", "Guess the matching box.",
+            "Box 3, shows 2", "Sorry, try again.",
+            "Click on a green box.",
+            "<<Game Paused>>",
+            "Click on a green box.",
+            "Box 5, shows 4", "Guess the matching box.",
+            "You found a match!",
+        };
+        QCOMPARE(announced, expected);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"

@@ -1,5 +1,6 @@
 # The Debian packages the game needs, to build and run it, to test it, and
 # to benchmark it.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-liberation xdg-utils)
-TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev file clang lintian weston qt6-wayland openbox tesseract-ocr)
+TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev file clang lintian weston qt6-wayland openbox tesseract-ocr
+               dbus-x11 at-spi2-core python3-pyatspi orca)
 BENCH_PACKAGES=(valgrind)

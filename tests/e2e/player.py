@@ -128,3 +128,77 @@ def win_a_game(s):
     check(True, "all ten pairs found in %d tries" % player.tries)
     close_message_box(s, wait_for_message_box(s))
     return player
+
+
+FOCUS_FRAME = (128, 0, 128)
+KEY_FOR_MOVE = {(0, -1): "Left", (0, 1): "Right", (-1, 0): "Up", (1, 0): "Down"}
+
+
+class KeyboardPlayer(Player):
+    """A player with no mouse: it finds the focus by the focus frame, moves
+    it with the arrows, Home, End and Tab, and uncovers a box with Space. What it knows of
+    the board is what it has uncovered, and which boxes are gone."""
+
+    def region(self, shot, k):
+        x, y = box_origin(k)
+        return self.s.client_region(shot, x + 2, y + 2, 62, 62)     # inside the focus frame
+
+    def focused_box(self, shot):
+        for k in range(1, 21):
+            x, y = box_origin(k)
+            if all(self.s.client_pixel(shot, x + dx, y + dy) == FOCUS_FRAME for dx, dy in ((0, 0), (33, 1), (65, 65))):
+                return k
+        return None
+
+    def wait_for_focus(self, what):
+        shot = self.s.expect_screen(lambda shot: self.focused_box(shot), what)
+        return self.focused_box(shot)
+
+    def arrive(self, k, key):
+        """Where the focus goes from box k with a key, by the rules of the
+        keys: an arrow along the row or column, over the boxes taken off,
+        and nowhere at the edge; Home and End to the first and the last box
+        on the board; Tab and Shift+Tab to the next box on the board, or off
+        it (None)."""
+        on_board = [b for b in range(1, 21) if b not in self.gone]
+        if key in ("Home", "End"):
+            return on_board[0 if key == "Home" else -1]
+        if key in ("Tab", "shift+Tab"):
+            step = [b for b in on_board if (b > k if key == "Tab" else b < k)]
+            return (step[0] if key == "Tab" else step[-1]) if step else None
+        (dr, dc), = [move for move, name in KEY_FOR_MOVE.items() if name == key]
+        row, column = (k - 1) // 5, (k - 1) % 5
+        while True:
+            row, column = row + dr, column + dc
+            if not (0 <= row < 4 and 0 <= column < 5):
+                return k
+            if row * 5 + column + 1 not in self.gone:
+                return row * 5 + column + 1
+
+    def go_to(self, target):
+        """The keys along a shortest way there, each step checked on the
+        screen."""
+        start = self.wait_for_focus("a box has the focus")
+        way = {start: []}
+        frontier = [start]
+        while target not in way and frontier:
+            k = frontier.pop(0)
+            for key in list(KEY_FOR_MOVE.values()) + ["Home", "End", "Tab", "shift+Tab"]:
+                there = self.arrive(k, key)
+                if there and there not in way:
+                    way[there] = way[k] + [(key, there)]
+                    frontier.append(there)
+        if target not in way:
+            raise Failure("box %d cannot be reached with the arrows" % target)
+        for key, there in way[target]:
+            self.s.key(key)
+            self.s.expect_screen(lambda shot: self.focused_box(shot) == there, "%s: the focus frame on box %d" % (key, there))
+
+    def uncover(self, k):
+        self.go_to(k)
+        self.s.key("space")
+        shot = self.s.expect_screen(lambda shot: any(p != BOX_BACK for p in self.region(shot, k)),
+                                    "Space uncovers box %d" % k)
+        self.seen[k] = self.region(shot, k)
+        self.last_shot = shot
+        return self.seen[k]

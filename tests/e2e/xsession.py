@@ -3,6 +3,7 @@ keyboard through xdotool (XTEST), and screenshots read from the X server."""
 
 import ctypes
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -162,9 +163,14 @@ def start_xvfb(size="800x700"):
 class Session:
     """One Xvfb and one run of the program in it."""
 
-    def __init__(self, program, program_args=(), env=None, size="800x700", window_manager=None):
+    def __init__(self, program, program_args=(), env=None, size="800x700", window_manager=None,
+                 session_bus=False, screen_reader=None):
         # env: variables to set for the program alone. window_manager: a
         # command that manages the windows, started and settled first.
+        # session_bus: a D-Bus session bus of our own, as a desktop has
+        # (with the accessibility bus it starts on demand). screen_reader:
+        # the file where Orca, started first, writes its debug log, the
+        # speech among it.
         self.program = program
         self.xvfb, self.display = start_xvfb(size)
         self.env = dict(os.environ, DISPLAY=self.display)      # for the tools that drive the program
@@ -173,7 +179,13 @@ class Session:
         self.wm = None
         self.game = None
         self.window = None
+        self.bus_pid = None
+        self.orca = None
         try:
+            if session_bus or screen_reader:
+                self.start_session_bus()
+            if screen_reader:
+                self.start_orca(screen_reader)
             if window_manager:
                 self.wm = subprocess.Popen(window_manager, env=self.env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
@@ -184,6 +196,30 @@ class Session:
         except BaseException:
             self.close()     # nothing of ours is left running when a start fails
             raise
+
+    def start_session_bus(self):
+        out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
+                             timeout=30).stdout
+        for line in out.splitlines():
+            name, _, value = line.partition("=")
+            if name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
+                self.env[name] = value.rstrip(";").strip("'")
+        if "DBUS_SESSION_BUS_PID" not in self.env:
+            raise Failure("dbus-launch started no session bus: %r" % out)
+        self.bus_pid = int(self.env["DBUS_SESSION_BUS_PID"])
+
+    def start_orca(self, log):
+        prefs = tempfile.mkdtemp(prefix="pairwick-orca-")
+        # No speech server: the log has what Orca would say all the same.
+        self.orca = subprocess.Popen(["orca", "--disable", "speech", "--user-prefs", prefs, "--debug-file", log], env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        def started():
+            try:
+                with open(log, errors="replace") as f:
+                    return "Startup complete" in f.read()
+            except FileNotFoundError:
+                return False
+        self.wait_until(started, "Orca to start", timeout=30)
 
     def run(self, *args, check_rc=True):
         result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
@@ -287,8 +323,49 @@ class Session:
         if self.wm:
             self.wm.terminate()
             self.wm.wait()
+        if self.orca:
+            self.orca.terminate()
+            try:
+                self.orca.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.orca.kill()
+                self.orca.wait()
+        if self.bus_pid:
+            # The bus and what it started for us: the accessibility bus.
+            for pid in children(self.bus_pid) + [self.bus_pid]:
+                try:
+                    os.kill(pid, 15)
+                except ProcessLookupError:
+                    pass
         self.xvfb.terminate()
         self.xvfb.wait()
+
+
+def children(parent):
+    """The processes whose parent is the one given."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    stat = f.read()
+            except OSError:
+                continue
+            if int(stat.rsplit(")", 1)[1].split()[1]) == parent:
+                found.append(int(entry))
+    return found
+
+
+def spoken(log):
+    """What Orca has said so far, from its debug log: one text a line."""
+    try:
+        with open(log, errors="replace") as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return []
+    # SPEECH OUTPUT: 'text' and perhaps the voice and its settings.
+    said = (re.search(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?(\{.*\})?\s*$", line) for line in lines)
+    return [match.group(1) for match in said if match]
 
 
 def fake_opener(folder, record):

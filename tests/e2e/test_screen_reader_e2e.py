@@ -1,0 +1,66 @@
+"""With a screen reader, over a real accessibility bus: a box's press action
+uncovers it, and with Orca listening (its speech read from its debug log)
+a keyboard player hears the contents it uncovers, the result of every try,
+the prompt, the pause, the end of the game and the rating."""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+from player import BOX_BACK, KeyboardPlayer, Player, box_origin, close_message_box, start_game, wait_for_message_box
+from xsession import check, main, spoken
+
+SYSTEM_PYTHON = "/usr/bin/python3"      # where Debian's pyatspi is
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def test(start):
+    # The press action, as a screen reader or a switch device does it.
+    s = start(session_bus=True, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+    s.open_game()
+    start_game(s)
+    result = subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "atspi_press.py"), "Box 7"], env=s.env,
+                            capture_output=True, text=True, timeout=60)
+    check(result.returncode == 0 and result.stdout.startswith("shows "),
+          "Box 7's press action uncovers it: it says %r" % (result.stdout.strip() or result.stderr[-300:]))
+    x, y = box_origin(7)
+    s.expect_screen(lambda shot: any(p != BOX_BACK for p in s.client_region(shot, x, y, 66, 66)),
+                    "box 7 shows its contents on the screen")
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+    # Orca, and a whole game from the keyboard.
+    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
+    s = start(screen_reader=log)
+    s.open_game()
+    # Orca follows the game: it says where the focus is.
+    s.wait_until(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window", timeout=20)
+    start_game(s)
+    s.key("alt+p")
+    s.wait_until(lambda: "<<Game Paused>>" in " ".join(spoken(log)), "Orca to say the game is paused", timeout=10)
+    s.key("alt+r")
+    s.key(*["Tab"] * 5)
+    player = KeyboardPlayer(s)
+    player.wait_for_focus("Tab brings the focus to the board")
+    player.win()
+    rating = next(text for below, text in RATINGS if player.tries < below)
+    box = wait_for_message_box(s)
+    s.wait_until(lambda: rating in " ".join(spoken(log)), "Orca to say the rating %r" % rating, timeout=15)
+    close_message_box(s, box)
+    said = spoken(log)
+    results = [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
+    check(len(results) == player.tries, "Orca said the result of each of the %d tries (%d said)" % (player.tries, len(results)))
+    check(sum("shows" in line for line in said) >= 2 * player.tries,
+          "Orca said what each uncovered box shows")
+    for words in ("Guess the matching box.", "Click on a green box.", "Game Finished", rating):
+        check(any(words in line for line in said), "Orca said %r" % words)
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+
+RATINGS = [(14, "You deserve an A!"), (21, "My dad will give me 50 bucks"), (29, "How do you auto-select"),
+           (38, "Hours of practice will make you better!"), (10 ** 9, "Show me a good loser")]
+
+if __name__ == "__main__":
+    sys.exit(main(test))

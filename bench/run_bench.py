@@ -1,9 +1,15 @@
-"""The game beside the floor, under one Xvfb, in turn A B A B: start-up to
-a mapped window, resident memory, and processor time and wake-ups while
-waiting in Idle and during a game with nothing clicked. Then the play
-benchmark, timed and under callgrind.
+"""The game beside two peers under one Xvfb: the floor (bench/floor.cpp,
+Qt Widgets drawing a window that looks like the game's) and lmemory
+(Debian's GTK 2 memory game). One warm-up round, then interleaved rounds,
+the order turned about each round, every program pinned to the same few
+CPUs and run with no session bus at all. Measured from the X server's own
+events: exec to map, the first frame drawn (Damage), processor time to
+map, resident memory, processor time and wake-ups while idle and during a
+game, and a click as the player sees it (XTEST event to the first screen
+change) with the processor time it costs, its timers' redraws included.
+Then the in-process play benchmark, timed and under callgrind.
 
-    run_bench.py BUILD_FOLDER [--runs N] [--seconds S]
+    run_bench.py BUILD_FOLDER [--rounds N] [--seconds S] [--skip-play]
 """
 
 import argparse
@@ -21,6 +27,10 @@ from xsession import start_xvfb  # noqa: E402
 
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+DAMAGE_REPORT_RAW_RECTANGLES = 0
+QUIET_S = 0.3           # no drawing for this long: the first frame is complete
+AFTER_CLICK_S = 0.7     # a click's own timers (half a second) have run by then
+NO_BUS = "unix:path=/nonexistent/pairwick-bench-no-bus"   # fails at once; nothing is autolaunched
 
 
 class XEvent(ctypes.Union):
@@ -33,52 +43,107 @@ class XMapEvent(ctypes.Structure):
                 ("override_redirect", ctypes.c_int)]
 
 
-class MapWatcher:
-    """Told by the X server itself when a top-level window is mapped."""
+class XRectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
+
+
+class XDamageNotifyEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("drawable", ctypes.c_ulong), ("damage", ctypes.c_ulong),
+                ("level", ctypes.c_int), ("more", ctypes.c_int), ("timestamp", ctypes.c_ulong),
+                ("area", XRectangle), ("geometry", XRectangle)]
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("pad", ctypes.c_long * 32)]
+
+
+class Screen:
+    """The X server's word on what happens: windows mapped (SubstructureNotify
+    on the root) and every change drawn anywhere (Damage on the root), each
+    stamped as it arrives; and XTEST to click."""
 
     def __init__(self, display_name):
-        self.x = ctypes.CDLL("libX11.so.6")
-        self.x.XOpenDisplay.restype = ctypes.c_void_p
-        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-        self.x.XPending.argtypes = [ctypes.c_void_p]
-        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
-        self.x.XConnectionNumber.argtypes = [ctypes.c_void_p]
-        self.x.XFlush.argtypes = [ctypes.c_void_p]
-        self.display = self.x.XOpenDisplay(display_name.encode())
-        root = self.x.XDefaultRootWindow(self.display)
-        self.x.XSelectInput(self.display, root, SUBSTRUCTURE_NOTIFY_MASK)
-        self.x.XFlush(self.display)
-        self.fd = self.x.XConnectionNumber(self.display)
+        x = self.x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x.XPending.argtypes = [ctypes.c_void_p]
+        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+        x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+        d = self.damage = ctypes.CDLL("libXdamage.so.1")
+        d.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        d.XDamageCreate.restype = ctypes.c_ulong
+        d.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+        t = self.xtest = ctypes.CDLL("libXtst.so.6")
+        t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+        t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+        self.display = x.XOpenDisplay(display_name.encode())
+        root = x.XDefaultRootWindow(self.display)
+        x.XSelectInput(self.display, root, SUBSTRUCTURE_NOTIFY_MASK)
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not d.XDamageQueryExtension(self.display, ctypes.byref(event_base), ctypes.byref(error_base)):
+            raise RuntimeError("the X server has no Damage extension")
+        self.damage_notify = event_base.value        # XDamageNotify is event 0 of the extension
+        d.XDamageCreate(self.display, root, DAMAGE_REPORT_RAW_RECTANGLES)
+        x.XSync(self.display, 0)
+        self.fd = x.XConnectionNumber(self.display)
+
+    def events(self, timeout):
+        """(time, kind, data) as they come, until timeout seconds pass with none."""
+        event = XEvent()
+        while True:
+            if not self.x.XPending(self.display):
+                if not select.select([self.fd], [], [], timeout)[0]:
+                    return
+                if not self.x.XPending(self.display):
+                    continue
+            self.x.XNextEvent(self.display, ctypes.byref(event))
+            now = time.perf_counter()
+            if event.type == MAP_NOTIFY:
+                mapped = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XMapEvent)).contents
+                if not mapped.override_redirect:
+                    yield now, "map", mapped.window
+            elif event.type == self.damage_notify:
+                area = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XDamageNotifyEvent)).contents.area
+                yield now, "damage", (area.x, area.y, area.width, area.height)
 
     def drain(self):
-        while self.x.XPending(self.display):
-            self.x.XNextEvent(self.display, ctypes.byref(XEvent()))
+        for _ in self.events(0):
+            pass
 
-    def wait_for_map(self, timeout=20):
-        deadline = time.perf_counter() + timeout
-        event = XEvent()
-        while time.perf_counter() < deadline:
-            while self.x.XPending(self.display):
-                self.x.XNextEvent(self.display, ctypes.byref(event))
-                if event.type == MAP_NOTIFY:
-                    mapped = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XMapEvent)).contents
-                    if not mapped.override_redirect:
-                        return time.perf_counter(), mapped.window
-            select.select([self.fd], [], [], 0.01)
-        raise RuntimeError("no window was mapped")
+    def geometry(self, window):
+        attributes = XWindowAttributes()
+        self.x.XGetWindowAttributes(self.display, window, ctypes.byref(attributes))
+        return attributes.x, attributes.y, attributes.width, attributes.height
+
+    def move(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.display, 0, x, y, 0)
+        self.x.XFlush(self.display)
+
+    def click(self):
+        self.xtest.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        self.x.XFlush(self.display)
 
 
-def tasks(pid):
-    return os.listdir("/proc/%d/task" % pid)
+def overlaps(area, window):
+    ax, ay, aw, ah = area
+    wx, wy, ww, wh = window
+    return ax < wx + ww and wx < ax + aw and ay < wy + wh and wy < ay + ah
 
 
 def cpu_and_wakeups(pid):
-    """Processor time (s) and voluntary context switches, summed over all threads."""
+    """Processor time (s) and voluntary context switches, over all threads."""
     cpu, switches = 0.0, 0
-    for tid in tasks(pid):
+    for tid in os.listdir("/proc/%d/task" % pid):
         try:
             with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
                 cpu += int(f.read().split()[0]) / 1e9
@@ -86,66 +151,129 @@ def cpu_and_wakeups(pid):
                 for line in f:
                     if line.startswith("voluntary_ctxt_switches:"):
                         switches += int(line.split()[1])
-        except FileNotFoundError:
+        except (FileNotFoundError, ProcessLookupError):
             pass
     return cpu, switches
 
 
-def memory(pid):
-    values = {}
+def resident_kb(pid):
     with open("/proc/%d/status" % pid) as f:
         for line in f:
-            key, _, rest = line.partition(":")
-            if key in ("VmRSS", "VmHWM"):
-                values[key] = int(rest.split()[0])    # kB
-    return values["VmRSS"], values["VmHWM"]
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
 
 
-def measure(program, env, watcher, seconds):
-    watcher.drain()
+def threads(pid):
+    return len(os.listdir("/proc/%d/task" % pid))
+
+
+class Peer:
+    def __init__(self, name, command, plays):
+        self.name, self.command, self.plays = name, command, plays   # plays: has Alt+S and boxes to click
+
+
+def box_centre(window, k):
+    """Box k (0 to 19) of the game's layout, which the floor shares."""
+    wx, wy = window[:2]
+    return wx + 8 + 8 + 72 * (k % 5) + 34, wy + 8 + 16 + 72 * (k // 5) + 34
+
+
+def measure(peer, env, screen, seconds, cpus):
+    screen.drain()
     started = time.perf_counter()
-    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    mapped_at, window = watcher.wait_for_map()
-    result = {"startup_ms": (mapped_at - started) * 1000}
-    time.sleep(2)
-    result["rss_kb"], result["hwm_kb"] = memory(proc.pid)
+    proc = subprocess.Popen(peer.command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=lambda: os.sched_setaffinity(0, cpus))
+    try:
+        return measure_running(peer, env, screen, seconds, proc, started)
+    finally:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def measure_running(peer, env, screen, seconds, proc, started):
+    result = {}
+    window = None
+    for now, kind, data in screen.events(20):
+        if kind == "map":
+            result["map_ms"] = (now - started) * 1000
+            result["cpu_to_map_ms"] = cpu_and_wakeups(proc.pid)[0] * 1000
+            window = data
+            break
+    if window is None:
+        raise RuntimeError("%s mapped no window" % peer.name)
+    area = screen.geometry(window)
+    last_drawn = None
+    for now, kind, data in screen.events(QUIET_S):
+        if kind == "damage" and overlaps(data, area):
+            last_drawn = now
+    result["first_frame_ms"] = ((last_drawn or time.perf_counter()) - started) * 1000
+    time.sleep(max(0.0, started + 2 - time.perf_counter()))
+    result["rss_kb"] = resident_kb(proc.pid)
+    result["threads"] = threads(proc.pid)
 
     cpu0, sw0 = cpu_and_wakeups(proc.pid)
     time.sleep(seconds)
     cpu1, sw1 = cpu_and_wakeups(proc.pid)
-    result["idle_cpu_ms"] = (cpu1 - cpu0) * 1000
-    result["idle_wakeups"] = sw1 - sw0
+    result["idle_cpu_ms"], result["idle_wakeups"] = (cpu1 - cpu0) * 1000, sw1 - sw0
+    if not peer.plays:
+        return result
 
-    subprocess.run(["xdotool", "windowfocus", "--sync", str(window)], env=env, check=True)
-    subprocess.run(["xdotool", "key", "alt+s"], env=env, check=True)
-    time.sleep(0.5)          # let the key and its redraw pass
+    subprocess.run(["xdotool", "windowfocus", "--sync", str(window), "key", "alt+s"], env=env, check=True)
+    time.sleep(0.5)
     cpu0, sw0 = cpu_and_wakeups(proc.pid)
     time.sleep(seconds)
     cpu1, sw1 = cpu_and_wakeups(proc.pid)
-    result["game_cpu_ms"] = (cpu1 - cpu0) * 1000
-    result["game_wakeups"] = sw1 - sw0
+    result["game_cpu_ms"], result["game_wakeups"] = (cpu1 - cpu0) * 1000, sw1 - sw0
 
-    proc.send_signal(signal.SIGTERM)
-    proc.wait(timeout=10)
+    # Twenty clicks, one on each box in turn: each a first or a second pick
+    # in the game (the pairs 1-2, 3-4, ... are tried), a repaint in the floor.
+    latencies = []
+    cpu0 = cpu_and_wakeups(proc.pid)[0]
+    for k in range(20):
+        screen.move(*box_centre(area, k))
+        time.sleep(0.05)
+        screen.drain()
+        sent = time.perf_counter()
+        screen.click()
+        for now, kind, data in screen.events(1.0):
+            if kind == "damage" and overlaps(data, area):
+                latencies.append((now - sent) * 1000)
+                break
+        time.sleep(AFTER_CLICK_S)
+    cpu1 = cpu_and_wakeups(proc.pid)[0]
+    result["click_ms"] = latencies
+    # The clock's own ticks in that time are the floor's too.
+    result["cpu_per_click_ms"] = (cpu1 - cpu0) * 1000 / 20
     return result
 
 
-def spread(values):
-    return "%.1f (%.1f-%.1f)" % (statistics.median(values), min(values), max(values))
+def spread(values, digits=1):
+    return "%.*f (%.*f-%.*f)" % (digits, statistics.median(values), digits, min(values), digits, max(values))
 
 
 def ratio(a, b):
     return a / b if b else (1.0 if a == 0 else float("inf"))
 
 
+def percentile(values, p):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(p / 100 * (len(ordered) - 1))))]
+
+
 def play_benchmark(build):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     out = subprocess.run([os.path.join(build, "bench", "bench_play"), "--games", "200"], capture_output=True, text=True,
-                         check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).stdout
+                         check=True, env=env).stdout
     figures = dict(line.split() for line in out.splitlines() if line.strip())
     callgrind_out = os.path.join(build, "bench", "callgrind.out")
     counted = subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", "--callgrind-out-file=" + callgrind_out,
                               os.path.join(build, "bench", "bench_play"), "--games", "3", "--callgrind"],
-                             capture_output=True, text=True, check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                             capture_output=True, text=True, check=True, env=env)
     clicks = int(dict(line.split() for line in counted.stdout.splitlines() if line.strip())["clicks"])
     instructions = 0
     with open(callgrind_out) as f:
@@ -158,52 +286,75 @@ def play_benchmark(build):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
-    parser.add_argument("--runs", type=int, default=7)
-    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--seconds", type=float, default=5)
+    parser.add_argument("--skip-play", action="store_true", help="leave out the in-process play benchmark")
     args = parser.parse_args()
-    game = os.path.join(args.build, "game", "pairwick-game")
-    floor = os.path.join(args.build, "bench", "floor")
+    peers = [Peer("game", [os.path.join(args.build, "game", "pairwick-game")], True),
+             Peer("floor", [os.path.join(args.build, "bench", "floor")], True),
+             Peer("lmemory", ["/usr/games/lmemory"], False)]
+    available = sorted(os.sched_getaffinity(0))
+    cpus = set(available[1:3]) if len(available) >= 3 else set(available)
 
     xvfb, display = start_xvfb()        # one X server for every run
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("QT_QPA_PLATFORM", None)
+    env = dict(os.environ, DISPLAY=display, DBUS_SESSION_BUS_ADDRESS=NO_BUS)
+    for name in ("QT_QPA_PLATFORM", "SESSION_MANAGER"):
+        env.pop(name, None)
+    runs = {peer.name: [] for peer in peers}
     try:
-        watcher = MapWatcher(display)
-        runs = {"game": [], "floor": []}
-        for i in range(args.runs):
-            for name, program in (("game", game), ("floor", floor)):
-                runs[name].append(measure(program, env, watcher, args.seconds))
-                print("run %d %s: %s" % (i + 1, name, ", ".join("%s %.1f" % kv for kv in runs[name][-1].items())),
-                      flush=True)
+        os.sched_setaffinity(xvfb.pid, cpus)
+        screen = Screen(display)
+        for round_number in range(args.rounds + 1):      # round 0 warms the caches up and is not counted
+            order = peers if round_number % 2 else list(reversed(peers))
+            for peer in order:
+                result = measure(peer, env, screen, args.seconds, cpus)
+                if round_number:
+                    runs[peer.name].append(result)
+                shown = ", ".join("%s %.1f" % (k, v) for k, v in result.items() if k != "click_ms")
+                print("round %d %s: %s" % (round_number, peer.name, shown), flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()
 
-    metrics = [("startup_ms", "exec to mapped window (ms)", "<= 1.05 x floor"),
-               ("rss_kb", "VmRSS after 2 s (kB)", "<= 1.10 x floor"),
-               ("hwm_kb", "VmHWM after 2 s (kB)", "<= 1.10 x floor"),
-               ("idle_cpu_ms", "CPU over %gs in Idle (ms)" % args.seconds, ""),
-               ("idle_wakeups", "wake-ups over %gs in Idle" % args.seconds, "0 of the game's own"),
-               ("game_cpu_ms", "CPU over %gs of a game (ms)" % args.seconds, ""),
-               ("game_wakeups", "wake-ups over %gs of a game" % args.seconds, "<= floor")]
     print()
-    print("| measure | game, median (min-max) | floor, median (min-max) | game / floor, median (min-max) | target |")
-    print("| --- | --- | --- | --- | --- |")
-    for key, label, target in metrics:
-        g = [r[key] for r in runs["game"]]
-        f = [r[key] for r in runs["floor"]]
-        ratios = [ratio(a, b) for a, b in zip(g, f)]
-        print("| %s | %s | %s | %s | %s |" % (label, spread(g), spread(f),
-                                             "%.2f (%.2f-%.2f)" % (statistics.median(ratios), min(ratios), max(ratios)),
-                                             target))
-    figures, per_click = play_benchmark(args.build)
+    print("%d rounds after one warm-up, CPUs %s, no session bus, %g s windows; medians (min-max), "
+          "ratios taken round by round" % (args.rounds, ",".join(map(str, sorted(cpus))), args.seconds))
     print()
-    print("| play benchmark (offscreen, 200 games of 30 tries) | value | target |")
-    print("| --- | --- | --- |")
-    print("| clicks timed | %s | |" % figures["clicks"])
-    print("| click with its redraw, p50 (us) | %s | |" % figures["click_p50_us"])
-    print("| click with its redraw, p99 (us) | %s | < 1000 |" % figures["click_p99_us"])
-    print("| instructions per click (callgrind, 3 games) | %.0f | |" % per_click)
+    print("| measure | game | floor | lmemory | game / floor | game / lmemory |")
+    print("| --- | --- | --- | --- | --- | --- |")
+    metrics = [("map_ms", "exec to map (ms)"), ("first_frame_ms", "first frame drawn (ms)"),
+               ("cpu_to_map_ms", "processor time to map (ms)"), ("rss_kb", "resident memory at 2 s (kB)"),
+               ("threads", "threads"),
+               ("idle_cpu_ms", "idle: processor time in %g s (ms)" % args.seconds),
+               ("idle_wakeups", "idle: wake-ups in %g s" % args.seconds),
+               ("game_cpu_ms", "game: processor time in %g s (ms)" % args.seconds),
+               ("game_wakeups", "game: wake-ups in %g s" % args.seconds),
+               ("cpu_per_click_ms", "processor time a click, its timers' redraws included (ms)")]
+    for key, label in metrics:
+        cells = []
+        for name in ("game", "floor", "lmemory"):
+            values = [r[key] for r in runs[name] if key in r]
+            cells.append(spread(values) if values else "-")
+        for other in ("floor", "lmemory"):
+            pairs = [(g[key], o[key]) for g, o in zip(runs["game"], runs[other]) if key in g and key in o]
+            ratios = [ratio(a, b) for a, b in pairs]
+            cells.append(spread(ratios, 2) if ratios else "-")
+        print("| %s | %s |" % (label, " | ".join(cells)))
+    print()
+    print("| a click, XTEST event to the first screen change (ms) | game | floor | game / floor |")
+    print("| --- | --- | --- | --- |")
+    clicks = {name: [ms for r in runs[name] for ms in r.get("click_ms", [])] for name in ("game", "floor")}
+    for p in (50, 99):
+        g, f = percentile(clicks["game"], p), percentile(clicks["floor"], p)
+        print("| p%d over %d clicks | %.2f | %.2f | %.2f |" % (p, len(clicks["game"]), g, f, ratio(g, f)))
+    if not args.skip_play:
+        figures, per_click = play_benchmark(args.build)
+        print()
+        print("| play benchmark (offscreen, 200 games of 30 tries) | value |")
+        print("| --- | --- |")
+        print("| click with its redraw, p50 (us) | %s |" % figures["click_p50_us"])
+        print("| click with its redraw, p99 (us) | %s |" % figures["click_p99_us"])
+        print("| instructions per click (callgrind, 3 games) | %.0f |" % per_click)
     print()
     print("machine: %d cores" % os.cpu_count())
 

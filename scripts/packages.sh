@@ -3,4 +3,4 @@
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-liberation xdg-utils)
 TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev file clang lintian weston qt6-wayland openbox tesseract-ocr
                dbus-x11 at-spi2-core python3-pyatspi orca)
-BENCH_PACKAGES=(valgrind)
+BENCH_PACKAGES=(valgrind lmemory libxdamage1 libxtst6)

@@ -45,7 +45,8 @@ def test(start):
         first_line = f.readline().strip()
     root = tempfile.mkdtemp(prefix="pairwick-help-")
     hanging = os.path.join(root, "hanging-pid")
-    for case, body in (("gives up", "exit 3"), ("never ends", 'echo $$ > "%s"; exec sleep 1000' % hanging),
+    opener_env = os.path.join(root, "opener-environment")
+    for case, body in (("gives up", 'env > "%s"; exit 3' % opener_env), ("never ends", 'echo $$ > "%s"; exec sleep 1000' % hanging),
                        ("is missing", None)):
         tools = os.path.join(root, case.replace(" ", "-"))
         record = os.path.join(tools, "starts")
@@ -73,6 +74,12 @@ def test(start):
             s.focus()
         if case == "gives up":
             check(starts(record) == 2, "each press started the opener that gave up")
+            # The game loads no input method of its own choosing, and the
+            # viewer it starts gets the user's environment, not that choice.
+            with open("/proc/%d/maps" % s.game.pid) as f:
+                check("composeplatforminputcontext" not in f.read(), "no compose input method is loaded")
+            with open(opener_env) as f:
+                check("QT_IM_MODULE" not in f.read(), "the opener's environment has no QT_IM_MODULE")
         s.key("alt+x")
         check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
     if os.path.exists(hanging):

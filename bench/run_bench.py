@@ -169,8 +169,9 @@ def threads(pid):
 
 
 class Peer:
-    def __init__(self, name, command, plays):
+    def __init__(self, name, command, plays, env=None):
         self.name, self.command, self.plays = name, command, plays   # plays: has Alt+S and boxes to click
+        self.env = env or {}     # set for this program alone
 
 
 def box_centre(window, k):
@@ -182,7 +183,7 @@ def box_centre(window, k):
 def measure(peer, env, screen, seconds, cpus):
     screen.drain()
     started = time.perf_counter()
-    proc = subprocess.Popen(peer.command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+    proc = subprocess.Popen(peer.command, env=dict(env, **peer.env), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             preexec_fn=lambda: os.sched_setaffinity(0, cpus))
     try:
         return measure_running(peer, env, screen, seconds, proc, started)
@@ -289,10 +290,16 @@ def main():
     parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--seconds", type=float, default=5)
     parser.add_argument("--skip-play", action="store_true", help="leave out the in-process play benchmark")
+    parser.add_argument("--variant", action="append", default=[], metavar="NAME=VARIABLE=VALUE",
+                        help="one more run of the game in each round, with this variable set: to weigh a change")
     args = parser.parse_args()
-    peers = [Peer("game", [os.path.join(args.build, "game", "pairwick-game")], True),
+    game = os.path.join(args.build, "game", "pairwick-game")
+    peers = [Peer("game", [game], True),
              Peer("floor", [os.path.join(args.build, "bench", "floor")], True),
              Peer("lmemory", ["/usr/games/lmemory"], False)]
+    for variant in args.variant:
+        name, variable, value = variant.split("=", 2)
+        peers.append(Peer(name, [game], True, {variable: value}))
     available = sorted(os.sched_getaffinity(0))
     cpus = set(available[1:3]) if len(available) >= 3 else set(available)
 
@@ -340,6 +347,15 @@ def main():
             ratios = [ratio(a, b) for a, b in pairs]
             cells.append(spread(ratios, 2) if ratios else "-")
         print("| %s | %s |" % (label, " | ".join(cells)))
+    for variant in peers[3:]:
+        print()
+        print("| measure | game | %s | game / %s |" % (variant.name, variant.name))
+        print("| --- | --- | --- | --- |")
+        for key, label in metrics:
+            g = [r[key] for r in runs["game"] if key in r]
+            v = [r[key] for r in runs[variant.name] if key in r]
+            ratios = [ratio(a, b) for a, b in zip(g, v)]
+            print("| %s | %s | %s | %s |" % (label, spread(g), spread(v), spread(ratios, 2)))
     print()
     print("| a click, XTEST event to the first screen change (ms) | game | floor | game / floor |")
     print("| --- | --- | --- | --- |")

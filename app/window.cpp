@@ -41,13 +41,13 @@ void setUpButton(ui::Button& button, ui::Twips at, const char* caption, ui::Colo
     button.setFont(arial(12, true));
 }
 
-void setUpFace(ui::PictureBox& face, ui::Twips at)
+void setUpFace(ui::PictureBox& face, ui::Twips at, const std::vector<ui::IndexedImage>& smile)
 {
     face.setGeometry(at);
     face.setBorder(false);
     face.setBackColor(kStripBack);
     face.setTakesFocus(true);
-    face.setPicture(pictures::faceImages(pictures::Face::Smile));
+    face.setPicture(smile);
     face.setSpokenContents("smiling face");
 }
 
@@ -115,8 +115,9 @@ void frmPairwickGame::CreateControls()
         box.setSpokenName("Box " + std::to_string(k));
     }
 
-    setUpFace(picExpression1, {120, 4800, 475, 475});
-    setUpFace(picExpression2, {5160, 4800, 475, 475});
+    const auto smile = pictures::faceImages(pictures::Face::Smile);   // drawn once, for both
+    setUpFace(picExpression1, {120, 4800, 475, 475}, smile);
+    setUpFace(picExpression2, {5160, 4800, 475, 475}, smile);
     picExpression1.setSpokenName("Left face");
     picExpression2.setSpokenName("Right face");
 

@@ -9,7 +9,7 @@ game, and a click as the player sees it (XTEST event to the first screen
 change) with the processor time it costs, its timers' redraws included.
 Then the in-process play benchmark, timed and under callgrind.
 
-    run_bench.py BUILD_FOLDER [--rounds N] [--seconds S] [--skip-play]
+    run_bench.py BUILD_FOLDER [--rounds N] [--seconds S] [--clicks N] [--skip-play] [--variant NAME=VARIABLE=VALUE]
 """
 
 import argparse
@@ -180,13 +180,13 @@ def box_centre(window, k):
     return wx + 8 + 8 + 72 * (k % 5) + 34, wy + 8 + 16 + 72 * (k // 5) + 34
 
 
-def measure(peer, env, screen, seconds, cpus):
+def measure(peer, env, screen, seconds, cpus, clicks):
     screen.drain()
     started = time.perf_counter()
     proc = subprocess.Popen(peer.command, env=dict(env, **peer.env), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             preexec_fn=lambda: os.sched_setaffinity(0, cpus))
     try:
-        return measure_running(peer, env, screen, seconds, proc, started)
+        return measure_running(peer, env, screen, seconds, proc, started, clicks)
     finally:
         proc.send_signal(signal.SIGTERM)
         try:
@@ -196,7 +196,7 @@ def measure(peer, env, screen, seconds, cpus):
             proc.wait()
 
 
-def measure_running(peer, env, screen, seconds, proc, started):
+def measure_running(peer, env, screen, seconds, proc, started, clicks):
     result = {}
     window = None
     for now, kind, data in screen.events(20):
@@ -231,11 +231,11 @@ def measure_running(peer, env, screen, seconds, proc, started):
     cpu1, sw1 = cpu_and_wakeups(proc.pid)
     result["game_cpu_ms"], result["game_wakeups"] = (cpu1 - cpu0) * 1000, sw1 - sw0
 
-    # Twenty clicks, one on each box in turn: each a first or a second pick
-    # in the game (the pairs 1-2, 3-4, ... are tried), a repaint in the floor.
+    # Clicks on the boxes in turn: each a first or a second pick in the game
+    # (the pairs 1-2, 3-4, ... are tried), a repaint in the floor.
     latencies = []
     cpu0 = cpu_and_wakeups(proc.pid)[0]
-    for k in range(20):
+    for k in range(clicks):
         screen.move(*box_centre(area, k))
         time.sleep(0.05)
         screen.drain()
@@ -249,7 +249,7 @@ def measure_running(peer, env, screen, seconds, proc, started):
     cpu1 = cpu_and_wakeups(proc.pid)[0]
     result["click_ms"] = latencies
     # The clock's own ticks in that time are the floor's too.
-    result["cpu_per_click_ms"] = (cpu1 - cpu0) * 1000 / 20
+    result["cpu_per_click_ms"] = (cpu1 - cpu0) * 1000 / clicks
     return result
 
 
@@ -288,7 +288,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--rounds", type=int, default=15)
-    parser.add_argument("--seconds", type=float, default=5)
+    parser.add_argument("--seconds", type=float, default=3)
+    parser.add_argument("--clicks", type=int, default=10, help="clicks on boxes in each run, 1 to 20")
     parser.add_argument("--skip-play", action="store_true", help="leave out the in-process play benchmark")
     parser.add_argument("--variant", action="append", default=[], metavar="NAME=VARIABLE=VALUE",
                         help="one more run of the game in each round, with this variable set: to weigh a change")
@@ -314,7 +315,7 @@ def main():
         for round_number in range(args.rounds + 1):      # round 0 warms the caches up and is not counted
             order = peers if round_number % 2 else list(reversed(peers))
             for peer in order:
-                result = measure(peer, env, screen, args.seconds, cpus)
+                result = measure(peer, env, screen, args.seconds, cpus, max(1, min(20, args.clicks)))
                 if round_number:
                     runs[peer.name].append(result)
                 shown = ", ".join("%s %.1f" % (k, v) for k, v in result.items() if k != "click_ms")

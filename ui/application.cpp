@@ -2,12 +2,17 @@
 
 #include "ui/qt_services.h"
 
+#include "base/files.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QSocketNotifier>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -107,6 +112,30 @@ std::optional<std::string> Application::displayProblem(const char* programPath)
     return std::nullopt;
 }
 
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+// Fontconfig reads every font on the system and some fifty files of rules
+// as the game starts: a fifth of its start-up. The game shows only Arial's
+// metric twin and the desktop's sans and monospace faces, so unless the
+// user has chosen a configuration, it gives fontconfig its own, beside the
+// program, that names only those fonts' folders and keeps the system's
+// cache and rendering rules. When a folder it names is not there (fonts
+// elsewhere, another system), the system's configuration serves as ever.
+std::string ownFontConfiguration(const std::string& folder)
+{
+    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) return {};
+    const std::string path = base::pathInFolder(folder, "\\PairwickGameFonts.conf");
+    const std::optional<std::string> text = path.empty() ? std::nullopt : base::readFile(path, 64 * 1024);
+    if (!text) return {};
+    const std::string open = "<dir>", close = "</dir>";
+    for (std::size_t at = text->find(open); at != std::string::npos; at = text->find(open, at + 1)) {
+        const std::size_t end = text->find(close, at);
+        if (end == std::string::npos || !base::isFolder(text->substr(at + open.size(), end - at - open.size())))
+            return {};
+    }
+    return path;
+}
+#endif
+
 struct Application::Impl {
     // The toolkit hears nothing of the command line but the program's name:
     // the game takes no options, and Qt's own (-qwindowtitle, ...) would
@@ -137,7 +166,17 @@ Application::Application(int& argc, char** argv)
     const bool chooseInputMethod = !std::getenv("QT_IM_MODULE");
     if (chooseInputMethod) ::setenv("QT_IM_MODULE", "none", 1);
 #endif
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const std::string fonts = ownFontConfiguration(applicationFolder(argc > 0 ? argv[0] : nullptr));
+    if (!fonts.empty()) ::setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
+#endif
     impl_ = std::make_unique<Impl>(argc, argv);
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    if (!fonts.empty()) {
+        QFontDatabase::families();   // fontconfig starts now, while it can read the setting
+        ::unsetenv("FONTCONFIG_FILE");
+    }
+#endif
 #ifdef Q_OS_UNIX
     if (chooseInputMethod) ::unsetenv("QT_IM_MODULE");
 #endif

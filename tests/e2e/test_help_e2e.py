@@ -79,7 +79,9 @@ def test(start):
             with open("/proc/%d/maps" % s.game.pid) as f:
                 check("composeplatforminputcontext" not in f.read(), "no compose input method is loaded")
             with open(opener_env) as f:
-                check("QT_IM_MODULE" not in f.read(), "the opener's environment has no QT_IM_MODULE")
+                environment = f.read()
+            check("QT_IM_MODULE" not in environment and "FONTCONFIG_FILE" not in environment,
+                  "the opener's environment has neither QT_IM_MODULE nor FONTCONFIG_FILE")
         s.key("alt+x")
         check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
     if os.path.exists(hanging):

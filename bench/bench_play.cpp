@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -34,7 +35,11 @@ int main(int argc, char** argv)
 
     Harness h;
     frmPairwickGame& g = *h.game;
-    std::vector<double> micros;
+    // Click times in whole microseconds, counted: the memory stays the same
+    // however many games are played.
+    std::vector<std::uint64_t> perMicrosecond(100000);   // the last holds 0.1 s and more
+    std::uint64_t clicks = 0;
+    double slowest = 0;
     auto click = [&](int k) {
         QWidget* box = ui::widgetOf(g.picBox(k));
         if (!box->isVisible()) return;
@@ -44,7 +49,10 @@ int main(int argc, char** argv)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();   // the redraw of what the click changed
         if (counting) CALLGRIND_TOGGLE_COLLECT;
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        ++perMicrosecond[std::min(perMicrosecond.size() - 1, static_cast<std::size_t>(us))];
+        ++clicks;
+        slowest = std::max(slowest, us);
     };
     auto wait = [&](int ms) {
         h.advance(ms);
@@ -73,10 +81,14 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<double> sorted = micros;
-    std::sort(sorted.begin(), sorted.end());
-    const auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size())))]; };
-    std::printf("games %d\nclicks %zu\nclick_p50_us %.1f\nclick_p99_us %.1f\nclick_max_us %.1f\n", games, micros.size(), at(0.5),
-                at(0.99), sorted.back());
+    // The click below which the given share of all clicks lie, to the microsecond.
+    const auto at = [&](double q) {
+        std::uint64_t seen = 0;
+        for (std::size_t us = 0; us < perMicrosecond.size(); ++us)
+            if ((seen += perMicrosecond[us]) > static_cast<std::uint64_t>(q * static_cast<double>(clicks))) return double(us);
+        return slowest;
+    };
+    std::printf("games %d\nclicks %llu\nclick_p50_us %.0f\nclick_p99_us %.0f\nclick_max_us %.1f\n", games,
+                static_cast<unsigned long long>(clicks), at(0.5), at(0.99), slowest);
     return 0;
 }

@@ -2,7 +2,7 @@
 # Builds the game and the benchmarks and runs them: the game beside the
 # floor (a Qt window drawn like the game's) and lmemory under one Xvfb, then
 # the play benchmark. Prints tables.
-#   ./bench.sh [--rounds N] [--seconds S] [--clicks N] [--skip-play] [--variant NAME=VARIABLE=VALUE]
+#   ./bench.sh [--rounds N] [--seconds S] [--clicks N] [--skip-play] [--startup-only] [--variant NAME=VARIABLE=VALUE]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/packages.sh"

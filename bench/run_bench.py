@@ -9,7 +9,8 @@ game, and a click as the player sees it (XTEST event to the first screen
 change) with the processor time it costs, its timers' redraws included.
 Then the in-process play benchmark, timed and under callgrind.
 
-    run_bench.py BUILD_FOLDER [--rounds N] [--seconds S] [--clicks N] [--skip-play] [--variant NAME=VARIABLE=VALUE]
+    run_bench.py BUILD_FOLDER [--rounds N] [--seconds S] [--clicks N] [--skip-play] [--startup-only]
+                 [--variant NAME=VARIABLE=VALUE]
 """
 
 import argparse
@@ -180,13 +181,13 @@ def box_centre(window, k):
     return wx + 8 + 8 + 72 * (k % 5) + 34, wy + 8 + 16 + 72 * (k // 5) + 34
 
 
-def measure(peer, env, screen, seconds, cpus, clicks):
+def measure(peer, env, screen, seconds, cpus, clicks, startup_only):
     screen.drain()
     started = time.perf_counter()
     proc = subprocess.Popen(peer.command, env=dict(env, **peer.env), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                             preexec_fn=lambda: os.sched_setaffinity(0, cpus))
     try:
-        return measure_running(peer, env, screen, seconds, proc, started, clicks)
+        return measure_running(peer, env, screen, seconds, proc, started, clicks, startup_only)
     finally:
         proc.send_signal(signal.SIGTERM)
         try:
@@ -196,7 +197,7 @@ def measure(peer, env, screen, seconds, cpus, clicks):
             proc.wait()
 
 
-def measure_running(peer, env, screen, seconds, proc, started, clicks):
+def measure_running(peer, env, screen, seconds, proc, started, clicks, startup_only):
     result = {}
     window = None
     for now, kind, data in screen.events(20):
@@ -213,6 +214,8 @@ def measure_running(peer, env, screen, seconds, proc, started, clicks):
         if kind == "damage" and overlaps(data, area):
             last_drawn = now
     result["first_frame_ms"] = ((last_drawn or time.perf_counter()) - started) * 1000
+    if startup_only:
+        return result
     time.sleep(max(0.0, started + 2 - time.perf_counter()))
     result["rss_kb"] = resident_kb(proc.pid)
     result["threads"] = threads(proc.pid)
@@ -291,6 +294,8 @@ def main():
     parser.add_argument("--seconds", type=float, default=3)
     parser.add_argument("--clicks", type=int, default=10, help="clicks on boxes in each run, 1 to 20")
     parser.add_argument("--skip-play", action="store_true", help="leave out the in-process play benchmark")
+    parser.add_argument("--startup-only", action="store_true",
+                        help="each run ends at the first frame: exec to map, the first frame, processor time to map")
     parser.add_argument("--variant", action="append", default=[], metavar="NAME=VARIABLE=VALUE",
                         help="one more run of the game in each round, with this variable set: to weigh a change")
     args = parser.parse_args()
@@ -315,7 +320,7 @@ def main():
         for round_number in range(args.rounds + 1):      # round 0 warms the caches up and is not counted
             order = peers if round_number % 2 else list(reversed(peers))
             for peer in order:
-                result = measure(peer, env, screen, args.seconds, cpus, max(1, min(20, args.clicks)))
+                result = measure(peer, env, screen, args.seconds, cpus, max(1, min(20, args.clicks)), args.startup_only)
                 if round_number:
                     runs[peer.name].append(result)
                 shown = ", ".join("%s %.1f" % (k, v) for k, v in result.items() if k != "click_ms")
@@ -338,6 +343,7 @@ def main():
                ("game_cpu_ms", "game: processor time in %g s (ms)" % args.seconds),
                ("game_wakeups", "game: wake-ups in %g s" % args.seconds),
                ("cpu_per_click_ms", "processor time a click, its timers' redraws included (ms)")]
+    metrics = [(key, label) for key, label in metrics if any(key in r for r in runs["game"])]
     for key, label in metrics:
         cells = []
         for name in ("game", "floor", "lmemory"):
@@ -357,14 +363,15 @@ def main():
             v = [r[key] for r in runs[variant.name] if key in r]
             ratios = [ratio(a, b) for a, b in zip(g, v)]
             print("| %s | %s | %s | %s |" % (label, spread(g), spread(v), spread(ratios, 2)))
-    print()
-    print("| a click, XTEST event to the first screen change (ms) | game | floor | game / floor |")
-    print("| --- | --- | --- | --- |")
     clicks = {name: [ms for r in runs[name] for ms in r.get("click_ms", [])] for name in ("game", "floor")}
-    for p in (50, 99):
-        g, f = percentile(clicks["game"], p), percentile(clicks["floor"], p)
-        print("| p%d over %d clicks | %.2f | %.2f | %.2f |" % (p, len(clicks["game"]), g, f, ratio(g, f)))
-    if not args.skip_play:
+    if clicks["game"] and clicks["floor"]:
+        print()
+        print("| a click, XTEST event to the first screen change (ms) | game | floor | game / floor |")
+        print("| --- | --- | --- | --- |")
+        for p in (50, 99):
+            g, f = percentile(clicks["game"], p), percentile(clicks["floor"], p)
+            print("| p%d over %d clicks | %.2f | %.2f | %.2f |" % (p, len(clicks["game"]), g, f, ratio(g, f)))
+    if not args.skip_play and not args.startup_only:
         figures, per_click = play_benchmark(args.build)
         print()
         print("| play benchmark (offscreen, 200 games of 30 tries) | value |")

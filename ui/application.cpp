@@ -158,15 +158,9 @@ Application::Application(int& argc, char** argv)
 {
     g_programPath = argc > 0 ? argv[0] : nullptr;
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
-#ifdef Q_OS_UNIX
-    // The game takes no typed text, so unless the user has chosen an input
-    // method, none is loaded (Qt would load its compose-key one, 1 to 2 ms
-    // of start-up). Only the toolkit's start sees the setting: Help's
-    // viewer, started later, gets the environment as it was.
-    const bool chooseInputMethod = !std::getenv("QT_IM_MODULE");
-    if (chooseInputMethod) ::setenv("QT_IM_MODULE", "none", 1);
-#endif
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    // Only the toolkit's start sees the game's font configuration: Help's
+    // viewer, started later, gets the environment as it was.
     const std::string fonts = ownFontConfiguration(applicationFolder(argc > 0 ? argv[0] : nullptr));
     if (!fonts.empty()) ::setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
 #endif
@@ -176,9 +170,6 @@ Application::Application(int& argc, char** argv)
         QFontDatabase::families();   // fontconfig starts now, while it can read the setting
         ::unsetenv("FONTCONFIG_FILE");
     }
-#endif
-#ifdef Q_OS_UNIX
-    if (chooseInputMethod) ::unsetenv("QT_IM_MODULE");
 #endif
     qInstallMessageHandler(g_previousHandler);
     for (const auto& [type, message] : g_held) qt_message_output(type, QMessageLogContext(), message);

@@ -74,14 +74,10 @@ def test(start):
             s.focus()
         if case == "gives up":
             check(starts(record) == 2, "each press started the opener that gave up")
-            # The game loads no input method of its own choosing, and the
-            # viewer it starts gets the user's environment, not that choice.
-            with open("/proc/%d/maps" % s.game.pid) as f:
-                check("composeplatforminputcontext" not in f.read(), "no compose input method is loaded")
+            # The viewer gets the user's environment, not the game's own
+            # font configuration.
             with open(opener_env) as f:
-                environment = f.read()
-            check("QT_IM_MODULE" not in environment and "FONTCONFIG_FILE" not in environment,
-                  "the opener's environment has neither QT_IM_MODULE nor FONTCONFIG_FILE")
+                check("FONTCONFIG_FILE" not in f.read(), "the opener's environment has no FONTCONFIG_FILE")
         s.key("alt+x")
         check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
     if os.path.exists(hanging):

@@ -91,6 +91,16 @@ class Player:
             self.play_try()
 
 
+# The rating of a won game, by its tries: the first band whose bound lies
+# above them (the start of each text, as OCR and Orca are sure to give it).
+RATINGS = [(14, "You deserve an A!"), (21, "My dad will give me 50 bucks"), (29, "How do you auto-select"),
+           (38, "Hours of practice will make you better!"), (10 ** 9, "Show me a good loser")]
+
+
+def rating_for(tries):
+    return next(text for below, text in RATINGS if tries < below)
+
+
 def start_game(s):
     s.key("alt+s")
     s.expect_screen(lambda shot: all(p == BOX_BACK for p in s.client_region(shot, *box_origin(1), 66, 66)),

@@ -8,7 +8,7 @@ import subprocess
 import sys
 import tempfile
 
-from player import BOX_BACK, KeyboardPlayer, Player, box_origin, close_message_box, start_game, wait_for_message_box
+from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
 from xsession import check, main, spoken
 
 SYSTEM_PYTHON = "/usr/bin/python3"      # where Debian's pyatspi is
@@ -44,7 +44,7 @@ def test(start):
     player = KeyboardPlayer(s)
     player.wait_for_focus("Tab brings the focus to the board")
     player.win()
-    rating = next(text for below, text in RATINGS if player.tries < below)
+    rating = rating_for(player.tries)
     box = wait_for_message_box(s)
     s.wait_until(lambda: rating in " ".join(spoken(log)), "Orca to say the rating %r" % rating, timeout=15)
     close_message_box(s, box)
@@ -58,9 +58,6 @@ def test(start):
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 
-
-RATINGS = [(14, "You deserve an A!"), (21, "My dad will give me 50 bucks"), (29, "How do you auto-select"),
-           (38, "Hours of practice will make you better!"), (10 ** 9, "Show me a good loser")]
 
 if __name__ == "__main__":
     sys.exit(main(test))

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from player import Player, close_message_box, start_game, wait_for_message_box
+from player import Player, close_message_box, rating_for, start_game, wait_for_message_box
 from xsession import check, main
 
 
@@ -31,11 +31,6 @@ def read_until(s, window, folder, name, words):
     return text
 
 
-# The rating for a won game: the first band whose bound lies above the tries.
-RATINGS = [(14, "You deserve an A!"), (21, "My dad will give me 50 bucks"), (29, "How do you auto-select"),
-           (38, "Hours of practice will make you better!"), (10 ** 9, "Show me a good loser")]
-
-
 def test(start):
     folder = os.environ.get("PAIRWICK_KEEP_SHOTS") or tempfile.mkdtemp(prefix="pairwick-wm-")
     source = os.path.dirname(os.path.abspath(sys.argv[1]))
@@ -46,7 +41,7 @@ def test(start):
     start_game(s)
     player = Player(s)
     player.win()
-    rating = next(text for below, text in RATINGS if player.tries < below)
+    rating = rating_for(player.tries)
     box = wait_for_message_box(s)
     text = read_until(s, box, folder, "rating", rating)
     check(rating in text, "after %d tries the rating box shows %r on the screen: %r" % (player.tries, rating, text))

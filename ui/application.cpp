@@ -140,9 +140,9 @@ struct Application::Impl {
     // The toolkit hears nothing of the command line but the program's name:
     // the game takes no options, and Qt's own (-qwindowtitle, ...) would
     // change the window.
-    Impl(int argc, char** argv)
+    Impl(int argc, char** argv, std::string folder)
         : toolkitArgv{argc > 0 ? argv[0] : nullptr, nullptr}, app(toolkitArgc, toolkitArgv.data()),
-          services{clock, messages, launcher, helpWindow, random, applicationFolder(toolkitArgv[0])} {}
+          services{clock, messages, launcher, helpWindow, random, std::move(folder)} {}
     int toolkitArgc = 1;
     std::array<char*, 2> toolkitArgv;
     QApplication app;
@@ -158,13 +158,14 @@ Application::Application(int& argc, char** argv)
 {
     g_programPath = argc > 0 ? argv[0] : nullptr;
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
+    std::string folder = applicationFolder(g_programPath);
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     // Only the toolkit's start sees the game's font configuration: Help's
     // viewer, started later, gets the environment as it was.
-    const std::string fonts = ownFontConfiguration(applicationFolder(argc > 0 ? argv[0] : nullptr));
+    const std::string fonts = ownFontConfiguration(folder);
     if (!fonts.empty()) ::setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
 #endif
-    impl_ = std::make_unique<Impl>(argc, argv);
+    impl_ = std::make_unique<Impl>(argc, argv, std::move(folder));
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     if (!fonts.empty()) {
         QFontDatabase::families();   // fontconfig starts now, while it can read the setting

@@ -28,9 +28,12 @@ class Player:
         x, y = box_origin(k)
         return self.s.client_pixel(shot, x - 1, y - 1) == FRAME_BACK    # no border there any more
 
-    def uncover(self, k):
+    def press(self, k):
         x, y = box_origin(k)
         self.s.click(x + 33, y + 33)
+
+    def uncover(self, k):
+        self.press(k)
         shot = self.s.expect_screen(lambda shot: any(p != BOX_BACK for p in self.region(shot, k)),
                                     "box %d uncovered" % k)
         self.seen[k] = self.region(shot, k)
@@ -204,11 +207,6 @@ class KeyboardPlayer(Player):
             self.s.key(key)
             self.s.expect_screen(lambda shot: self.focused_box(shot) == there, "%s: the focus frame on box %d" % (key, there))
 
-    def uncover(self, k):
+    def press(self, k):
         self.go_to(k)
         self.s.key("space")
-        shot = self.s.expect_screen(lambda shot: any(p != BOX_BACK for p in self.region(shot, k)),
-                                    "Space uncovers box %d" % k)
-        self.seen[k] = self.region(shot, k)
-        self.last_shot = shot
-        return self.seen[k]

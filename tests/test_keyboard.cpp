@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 constexpr QRgb kFocusFrame = qRgb(128, 0, 128);
@@ -277,6 +280,33 @@ private slots:
             "You found a match!",
         };
         QCOMPARE(announced, expected);
+    }
+
+    // A screen reader on a busy machine falls behind, and Orca passes over
+    // an event when a newer one of the same kind has come from the same
+    // object. Three tries behind, every announcement is still on an object
+    // of its own that says it.
+    void aScreenReaderThreeTriesBehindMissesNothing()
+    {
+        std::multiset<std::string> announced;
+        ui::watchAnnouncements([&announced](const std::string& text) { announced.insert(text); });
+        startOrderedGame(1);
+        for (auto [a, b] : {std::pair{1, 2}, {3, 4}, {5, 15}}) {
+            g().picBox(a).setFocus();
+            key(Qt::Key_Space);
+            g().picBox(b).setFocus();
+            key(Qt::Key_Space);
+            h->advance(2000);
+        }
+        ui::watchAnnouncements(nullptr);
+        QCOMPARE(announced.size(), std::size_t(16));
+
+        std::multiset<std::string> held;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(h->window());
+        for (int i = 0; i < window->childCount(); ++i)
+            if (QAccessibleInterface* child = window->child(i); child->role() == QAccessible::Notification)
+                held.insert(child->text(QAccessible::Name).toStdString());
+        QVERIFY(std::includes(held.begin(), held.end(), announced.begin(), announced.end()));
     }
 };
 

@@ -56,15 +56,16 @@ private:
 
 // An announcement is a notification that shows: screen readers speak it
 // at once. (A change of a label's name, or of the focused box's
-// description, is not spoken by them.) The window keeps a few and uses them
-// in turn, as a screen reader reads the text some time after the event,
-// and two announcements may come in one go: a box's contents, then the
-// result of the try.
+// description, is not spoken by them.) The window keeps several and uses
+// them in turn. A screen reader on a busy machine falls behind, and Orca
+// then passes over an event when a newer one of the same kind has come from
+// the same object: with sixteen, it can be three tries behind (up to five
+// announcements a try) and still speak every one.
 class AnnouncementWidget : public QWidget {
 public:
     using QWidget::QWidget;
 };
-constexpr int kAnnouncers = 4;
+constexpr int kAnnouncers = 16;
 
 QAccessibleInterface* factory(const QString&, QObject* object)
 {

@@ -9,10 +9,27 @@ import sys
 import tempfile
 
 from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import check, main, spoken
+from xsession import HERE, SYSTEM_PYTHON, check, main, spoken
 
-SYSTEM_PYTHON = "/usr/bin/python3"      # where Debian's pyatspi is
-HERE = os.path.dirname(os.path.abspath(__file__))
+HEARD = 30      # seconds Orca may take to say a thing: on a busy machine it falls far behind
+
+
+def results(said):
+    return [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
+
+
+class ListeningPlayer(KeyboardPlayer):
+    """A keyboard player who hears each try's result before the next try,
+    as a player who cannot see the board does."""
+
+    def __init__(self, session, log):
+        super().__init__(session)
+        self.log = log
+
+    def play_try(self):
+        super().play_try()
+        self.s.wait_until(lambda: len(results(spoken(self.log))) >= self.tries,
+                          "Orca to say the result of try %d" % self.tries, timeout=HEARD)
 
 
 def test(start):
@@ -35,22 +52,22 @@ def test(start):
     s = start(screen_reader=log)
     s.open_game()
     # Orca follows the game: it says where the focus is.
-    s.wait_until(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window", timeout=20)
+    s.wait_until(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window", timeout=HEARD)
     start_game(s)
     s.key("alt+p")
-    s.wait_until(lambda: "<<Game Paused>>" in " ".join(spoken(log)), "Orca to say the game is paused", timeout=10)
+    s.wait_until(lambda: "<<Game Paused>>" in " ".join(spoken(log)), "Orca to say the game is paused", timeout=HEARD)
     s.key("alt+r")
     s.key(*["Tab"] * 5)
-    player = KeyboardPlayer(s)
+    player = ListeningPlayer(s, log)
     player.wait_for_focus("Tab brings the focus to the board")
     player.win()
     rating = rating_for(player.tries)
     box = wait_for_message_box(s)
-    s.wait_until(lambda: rating in " ".join(spoken(log)), "Orca to say the rating %r" % rating, timeout=15)
+    s.wait_until(lambda: rating in " ".join(spoken(log)), "Orca to say the rating %r" % rating, timeout=HEARD)
     close_message_box(s, box)
     said = spoken(log)
-    results = [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
-    check(len(results) == player.tries, "Orca said the result of each of the %d tries (%d said)" % (player.tries, len(results)))
+    check(len(results(said)) == player.tries,
+          "Orca said the result of each of the %d tries, once (%d said)" % (player.tries, len(results(said))))
     check(sum("shows" in line for line in said) >= 2 * player.tries,
           "Orca said what each uncovered box shows")
     for words in ("Guess the matching box.", "Click on a green box.", "Game Finished", rating):

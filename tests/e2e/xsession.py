@@ -13,6 +13,8 @@ import zlib
 
 TITLE = "Pairwick Game"
 DESKTOP_ENTRY = "net.pairwick.PairwickGame.desktop"
+SYSTEM_PYTHON = "/usr/bin/python3"      # Debian's Python, where Orca's and pyatspi's modules are
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 class Failure(Exception):
@@ -211,7 +213,8 @@ class Session:
     def start_orca(self, log):
         prefs = tempfile.mkdtemp(prefix="pairwick-orca-")
         # No speech server: the log has what Orca would say all the same.
-        self.orca = subprocess.Popen(["orca", "--disable", "speech", "--user-prefs", prefs, "--debug-file", log], env=self.env,
+        orca = [SYSTEM_PYTHON, os.path.join(HERE, "orca_logging_lines.py")]
+        self.orca = subprocess.Popen(orca + ["--disable", "speech", "--user-prefs", prefs, "--debug-file", log], env=self.env,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         def started():
             try:

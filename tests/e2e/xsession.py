@@ -216,13 +216,7 @@ class Session:
         orca = [SYSTEM_PYTHON, os.path.join(HERE, "orca_logging_lines.py")]
         self.orca = subprocess.Popen(orca + ["--disable", "speech", "--user-prefs", prefs, "--debug-file", log], env=self.env,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        def started():
-            try:
-                with open(log, errors="replace") as f:
-                    return "Startup complete" in f.read()
-            except FileNotFoundError:
-                return False
-        self.wait_until(started, "Orca to start", timeout=30)
+        self.wait_until(lambda: "Startup complete" in orca_log(log), "Orca to start", timeout=30)
 
     def run(self, *args, check_rc=True):
         result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
@@ -359,15 +353,19 @@ def children(parent):
     return found
 
 
-def spoken(log):
-    """What Orca has said so far, from its debug log: one text a line."""
+def orca_log(log):
+    """Orca's debug log so far; empty before Orca has made it."""
     try:
         with open(log, errors="replace") as f:
-            lines = f.read().splitlines()
+            return f.read()
     except FileNotFoundError:
-        return []
+        return ""
+
+
+def spoken(log):
+    """What Orca has said so far, from its debug log: one text a line."""
     # SPEECH OUTPUT: 'text' and perhaps the voice and its settings.
-    said = (re.search(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?(\{.*\})?\s*$", line) for line in lines)
+    said = (re.search(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?(\{.*\})?\s*$", line) for line in orca_log(log).splitlines())
     return [match.group(1) for match in said if match]
 
 

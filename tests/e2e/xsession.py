@@ -4,6 +4,8 @@ keyboard through xdotool (XTEST), and screenshots read from the X server."""
 import ctypes
 import os
 import re
+import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -145,12 +147,16 @@ def send_delete_window(display_name, window):
     x11.XCloseDisplay(display)
 
 
-def start_xvfb(size="800x700"):
-    """An X server of our own on a free display: (process, display name)."""
+def start_xvfb(size="800x700", log=None):
+    """An X server of our own on a free display: (process, display name).
+    -noreset: an X server resets when its last client leaves, and a reset
+    closes every connection, one still being set up among them; a tool that
+    looked for the window and left just as the program connected made the
+    program fail to reach the display."""
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp"],
-        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=log or subprocess.DEVNULL)
     os.close(write_fd)
     number = b""
     with os.fdopen(read_fd, "rb") as pipe:
@@ -174,14 +180,21 @@ class Session:
         # the file where Orca, started first, writes its debug log, the
         # speech among it.
         self.program = program
-        self.xvfb, self.display = start_xvfb(size)
+        # Everything the session makes lives here and goes with it: the X
+        # server's log, the runtime folder, the buses' sockets.
+        self.folder = tempfile.mkdtemp(prefix="pairwick-session-")
+        self.xvfb_log = open(os.path.join(self.folder, "xvfb.log"), "w")
+        self.xvfb, self.display = start_xvfb(size, self.xvfb_log)
         self.env = dict(os.environ, DISPLAY=self.display)      # for the tools that drive the program
         self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="pairwick-run-"))
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)                            # the user's desktop is not ours to use
+        self.env["XDG_RUNTIME_DIR"] = os.path.join(self.folder, "runtime")
+        os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)
         self.wm = None
         self.game = None
         self.window = None
-        self.bus_pid = None
+        self.bus = None
         self.orca = None
         try:
             if session_bus or screen_reader:
@@ -200,23 +213,38 @@ class Session:
             raise
 
     def start_session_bus(self):
-        out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
-                             timeout=30).stdout
-        for line in out.splitlines():
-            name, _, value = line.partition("=")
-            if name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
-                self.env[name] = value.rstrip(";").strip("'")
-        if "DBUS_SESSION_BUS_PID" not in self.env:
-            raise Failure("dbus-launch started no session bus: %r" % out)
-        self.bus_pid = int(self.env["DBUS_SESSION_BUS_PID"])
+        # Our own child in a process group of its own: what it starts on
+        # demand (the accessibility bus and its registry) is in that group,
+        # and the whole group goes at close, with no pid that could by then
+        # be another's.
+        read_fd, write_fd = os.pipe()
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_fd],
+                                    pass_fds=(write_fd,), env=self.env, start_new_session=True,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            address = pipe.readline().strip()
+        if not address:
+            raise Failure("dbus-daemon started no session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def start_orca(self, log):
-        prefs = tempfile.mkdtemp(prefix="pairwick-orca-")
+        prefs = os.path.join(self.folder, "orca-prefs")
+        os.mkdir(prefs)
+        output = os.path.join(self.folder, "orca.out")
         # No speech server: the log has what Orca would say all the same.
-        orca = [SYSTEM_PYTHON, os.path.join(HERE, "orca_logging_lines.py")]
-        self.orca = subprocess.Popen(orca + ["--disable", "speech", "--user-prefs", prefs, "--debug-file", log], env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wait_until(lambda: "Startup complete" in orca_log(log), "Orca to start", timeout=30)
+        with open(output, "w") as out:
+            self.orca = subprocess.Popen([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), "--disable", "speech",
+                                          "--user-prefs", prefs, "--debug-file", log],
+                                         env=self.env, stdout=out, stderr=subprocess.STDOUT)
+
+        def started():
+            if self.orca.poll() is not None:
+                with open(output, errors="replace") as f:
+                    raise Failure("Orca ended with status %d before it started: %s"
+                                  % (self.orca.returncode, f.read().strip()[-500:]))
+            return "Startup complete" in orca_log(log)
+        self.wait_until(started, "Orca to start", timeout=30)
 
     def run(self, *args, check_rc=True):
         result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
@@ -228,12 +256,22 @@ class Session:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.game.poll() is not None:
-                raise Failure("the program ended with status %s before its window mapped" % self.game.returncode)
+                raise Failure("the program ended with status %s before its window mapped%s"
+                              % (self.game.returncode, self.xvfb_trouble()))
             out = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title, check_rc=False).split()
             if out:
                 return int(out[0])
             time.sleep(0.05)
         raise Failure("no window titled %r mapped" % title)
+
+    def xvfb_trouble(self):
+        """What the X server said, if it died or complained: for a program
+        that could not reach it."""
+        self.xvfb_log.flush()
+        with open(self.xvfb_log.name, errors="replace") as f:
+            said = f.read().strip()
+        state = "" if self.xvfb.poll() is None else "; Xvfb ended with status %s" % self.xvfb.returncode
+        return state + ("; Xvfb said: " + said[-500:] if said else "")
 
     def open_game(self):
         self.window = self.wait_for_window()
@@ -327,30 +365,36 @@ class Session:
             except subprocess.TimeoutExpired:
                 self.orca.kill()
                 self.orca.wait()
-        if self.bus_pid:
+        if self.bus:
             # The bus and what it started for us: the accessibility bus.
-            for pid in children(self.bus_pid) + [self.bus_pid]:
-                try:
-                    os.kill(pid, 15)
-                except ProcessLookupError:
-                    pass
+            end_group(self.bus)
         self.xvfb.terminate()
         self.xvfb.wait()
+        self.xvfb_log.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def children(parent):
-    """The processes whose parent is the one given."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
+def end_group(leader, grace=3):
+    """Ends a process of ours and every process in its process group:
+    politely, then for sure. (While any of them lives, no new process can
+    take the group's number, so the signals reach none but these.)"""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(leader.pid, sig)
+        except ProcessLookupError:
+            break
+        deadline = time.monotonic() + grace
+        while time.monotonic() < deadline:
+            leader.poll()                           # a leader left a zombie would keep the group
             try:
-                with open("/proc/%s/stat" % entry) as f:
-                    stat = f.read()
-            except OSError:
-                continue
-            if int(stat.rsplit(")", 1)[1].split()[1]) == parent:
-                found.append(int(entry))
-    return found
+                os.killpg(leader.pid, 0)
+            except ProcessLookupError:
+                break
+            time.sleep(0.05)
+        else:
+            continue
+        break
+    leader.wait()
 
 
 def orca_log(log):

@@ -91,20 +91,27 @@ class Screenshot:
             x11.XCloseDisplay(display)
 
     def pixel(self, x, y):
-        offset = y * self.bytes_per_line + self.bytes_per_pixel * x
-        raw = self.pixels[offset:offset + self.bytes_per_pixel]
-        value = int.from_bytes(raw, "little" if self.little else "big")
+        return self.row(x, y, 1)[0]
 
-        def channel(mask):
+    def row(self, x, y, w):
+        """The pixels of w points from (x, y) rightwards, as RGB triples."""
+        offset = y * self.bytes_per_line + self.bytes_per_pixel * x
+        raw = self.pixels[offset:offset + self.bytes_per_pixel * w]
+        if self.bytes_per_pixel == 4 and self.little and self.masks == (0xFF0000, 0xFF00, 0xFF):
+            return list(zip(raw[2::4], raw[1::4], raw[0::4]))       # the common layout, read at C speed
+
+        def channel(value, mask):
             shift = (mask & -mask).bit_length() - 1
             return (value & mask) >> shift
-        return tuple(channel(m) for m in self.masks)
+        step = self.bytes_per_pixel
+        values = (int.from_bytes(raw[i:i + step], "little" if self.little else "big") for i in range(0, len(raw), step))
+        return [tuple(channel(value, m) for m in self.masks) for value in values]
 
     def save_png(self, path, x, y, w, h, scale=1):
         """A rectangle of the screen as a PNG file, each pixel scale x scale."""
         rows = []
         for j in range(h):
-            line = b"".join(bytes(self.pixel(x + i, y + j)) * scale for i in range(w))
+            line = b"".join(bytes(p) * scale for p in self.row(x, y + j, w))
             rows.extend([b"\0" + line] * scale)
 
         def chunk(kind, data):
@@ -115,7 +122,7 @@ class Screenshot:
 
     def region(self, x, y, w, h):
         """The pixels of a rectangle, row by row, for comparing areas."""
-        return tuple(self.pixel(x + i, y + j) for j in range(h) for i in range(w))
+        return tuple(p for j in range(h) for p in self.row(x, y + j, w))
 
 
 class _ClientMessage(ctypes.Structure):
@@ -309,8 +316,13 @@ class Session:
     def click(self, x, y, repeat=1):
         """A left click at a point of the game window's client area."""
         left, top = self.origin
-        self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y))
-        self.run("xdotool", "click", "--repeat", str(repeat), "--delay", "60", "1")
+        self.click_on_screen(left + x, top + y, repeat)
+
+    def click_on_screen(self, x, y, repeat=1):
+        # One xdotool for the move and the click: the X server takes them in
+        # that order. (No --sync: it waits for the pointer to leave where it
+        # was, so a click where the pointer already stood waited 15 s.)
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(repeat), "--delay", "60", "1")
 
     def close_from_title_bar(self, window=None):
         """What a window manager's close box does: WM_DELETE_WINDOW to the window."""
@@ -438,7 +450,7 @@ def copied_text(session, window, at):
     left, top = session.geometry(window)[:2]
     deadline = time.monotonic() + 10
     while time.monotonic() < deadline:
-        session.run("xdotool", "mousemove", "--sync", str(left + at[0]), str(top + at[1]), "click", "1")
+        session.click_on_screen(left + at[0], top + at[1])
         session.key("ctrl+a", "ctrl+c")
         copied = session.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
         if copied.strip():

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The Debian package, made from the package's build folder: lintian must
 # find no error and no warning; it holds what Debian's rules for games
-# want, with the right Installed-Size and a stripped, hardened program;
-# then it is installed for real, the game is started from its menu entry's
-# command under Xvfb, and the package is removed again, leaving nothing.
-# Installing needs root (or sudo without a password); without it that part
-# is skipped, and the test says so.
+# want, with the right Installed-Size and a stripped, hardened program; apt
+# can resolve its dependencies; and the game, unpacked from it, starts from
+# its menu entry's command under Xvfb with its faces and help. Nothing is
+# installed: the machine's packages, the game's own among them, stay as
+# they are.
+# With PAIRWICK_TEST_INSTALL=1 (CI sets it) the package is also installed
+# for real, started from /usr/games, and purged, leaving nothing behind.
+# That needs root (or sudo without a password), and is left out when the
+# game is installed already: a player's game is not ours to remove.
 #   test_package.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
 build="$1"
@@ -22,6 +26,15 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The menu entry's command, looked up on a user's PATH under a root as the
+# desktop does: /usr/games/pairwick-game there.
+menu_command() {
+  local root="$1" exec_line
+  exec_line="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/net.pairwick.PairwickGame.desktop")"
+  PATH="$root/usr/local/bin:$root/usr/bin:$root/bin:$root/usr/local/games:$root/usr/games" command -v "$exec_line" \
+    || fail "the menu entry's command $exec_line is on no user's PATH"
+}
 
 cd "$build"
 cpack -G DEB -B "$work/package" >/dev/null
@@ -84,23 +97,35 @@ echo "ok: desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/net.pairwick.PairwickGame.metainfo.xml"
 echo "ok: appstreamcli validate"
 
+# What installing would take, as apt sees it, with nothing installed.
+simulated="$(LC_ALL=C apt-get install --simulate --no-install-recommends "$deb" 2>&1)" \
+  || fail "apt cannot resolve the package's dependencies: $(tail -n 5 <<<"$simulated")"
+grep -qE '^Inst pairwick-game |pairwick-game is already the newest version' <<<"$simulated" \
+  || fail "apt would not install the package: $(tail -n 5 <<<"$simulated")"
+echo "ok: apt resolves the package's dependencies: $(grep -c '^Inst ' <<<"$simulated") to install"
+
+command="$(menu_command "$root")"
+[ "$command" = "$root/usr/games/pairwick-game" ] || fail "the menu entry's command is $command, not /usr/games/pairwick-game"
+python3 "$source/tests/e2e/test_installed_e2e.py" "$command"
+echo "ok: the unpacked game starts from its menu entry's command"
+
+[ "${PAIRWICK_TEST_INSTALL:-}" = 1 ] || { echo "ok: nothing installed (PAIRWICK_TEST_INSTALL=1 installs and purges it for real)"; exit 0; }
+if dpkg-query -W -f='${Status}' pairwick-game 2>/dev/null | grep -q 'install ok installed'; then
+  echo "SKIP: pairwick-game is installed on this machine; it is left as it is, and not installed again"
+  exit 77
+fi
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then sudo=(sudo); else
     echo "SKIP: installing the package needs root or sudo without a password"
     exit 77
   fi
 fi
-dpkg-query -W -f='${Status}' pairwick-game 2>/dev/null | grep -q 'install ok installed' \
-  && fail "pairwick-game is installed already; remove it before this test"
 installed=yes
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
 echo "ok: the package installs"
 
-# The menu entry's command, looked up on a user's PATH as the desktop does.
-exec_line="$(sed -n 's/^Exec=//p' /usr/share/applications/net.pairwick.PairwickGame.desktop)"
-command="$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games command -v "$exec_line")"
-[ "$command" = /usr/games/pairwick-game ] || fail "the menu entry's command $exec_line is $command, not /usr/games/pairwick-game"
-python3 "$source/tests/e2e/test_installed_e2e.py" "$command"
+[ "$(menu_command "")" = /usr/games/pairwick-game ] || fail "the installed menu entry's command is not /usr/games/pairwick-game"
+python3 "$source/tests/e2e/test_installed_e2e.py" /usr/games/pairwick-game
 
 files="$(dpkg -L pairwick-game | while read -r f; do [ -d "$f" ] || echo "$f"; done)"
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq pairwick-game >/dev/null

@@ -46,43 +46,45 @@ def test(start):
     root = tempfile.mkdtemp(prefix="pairwick-help-")
     hanging = os.path.join(root, "hanging-pid")
     opener_env = os.path.join(root, "opener-environment")
-    for case, body in (("gives up", 'env > "%s"; exit 3' % opener_env), ("never ends", 'echo $$ > "%s"; exec sleep 1000' % hanging),
-                       ("is missing", None)):
-        tools = os.path.join(root, case.replace(" ", "-"))
-        record = os.path.join(tools, "starts")
-        path = "/usr/bin:/bin"
-        if body:
-            opener(tools, record, body)
-            path = tools + os.pathsep + path
-        s = start(env={"PATH": path})
-        s.open_game()
-        for press in (1, 2):
-            s.key("alt+h")
-            if case == "never ends":
-                s.wait_until(lambda: starts(record) >= 1, "the opener to start")
-                time.sleep(0.5)
-                check(no_help_window(s), "an opener that is still running may show the text: the game shows none")
-                check(starts(record) == 1, "Help press %d starts no second opener (%d started)" % (press, starts(record)))
-                continue
-            window = help_window(s)
-            text = copied_text(s, window, (60, 40))
-            check(text.startswith(first_line) and "HOW TO PLAY" in text,
-                  "the opener %s: Help press %d shows the help text in the game's window" % (case, press))
-            s.focus(window)
-            s.key("Escape")
-            s.wait_until(lambda: no_help_window(s), "Escape to close the help window")
-            s.focus()
-        if case == "gives up":
-            check(starts(record) == 2, "each press started the opener that gave up")
-            # The viewer gets the user's environment, not the game's own
-            # font configuration.
-            with open(opener_env) as f:
-                check("FONTCONFIG_FILE" not in f.read(), "the opener's environment has no FONTCONFIG_FILE")
-        s.key("alt+x")
-        check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
-    if os.path.exists(hanging):
-        with open(hanging) as f:
-            os.kill(int(f.read()), 15)     # the opener that never ended, ours to end
+    try:
+        for case, body in (("gives up", 'env > "%s"; exit 3' % opener_env), ("never ends", 'echo $$ > "%s"; exec sleep 1000' % hanging),
+                           ("is missing", None)):
+            tools = os.path.join(root, case.replace(" ", "-"))
+            record = os.path.join(tools, "starts")
+            path = "/usr/bin:/bin"
+            if body:
+                opener(tools, record, body)
+                path = tools + os.pathsep + path
+            s = start(env={"PATH": path})
+            s.open_game()
+            for press in (1, 2):
+                s.key("alt+h")
+                if case == "never ends":
+                    s.wait_until(lambda: starts(record) >= 1, "the opener to start")
+                    time.sleep(0.5)
+                    check(no_help_window(s), "an opener that is still running may show the text: the game shows none")
+                    check(starts(record) == 1, "Help press %d starts no second opener (%d started)" % (press, starts(record)))
+                    continue
+                window = help_window(s)
+                text = copied_text(s, window, (60, 40))
+                check(text.startswith(first_line) and "HOW TO PLAY" in text,
+                      "the opener %s: Help press %d shows the help text in the game's window" % (case, press))
+                s.focus(window)
+                s.key("Escape")
+                s.wait_until(lambda: no_help_window(s), "Escape to close the help window")
+                s.focus()
+            if case == "gives up":
+                check(starts(record) == 2, "each press started the opener that gave up")
+                # The viewer gets the user's environment, not the game's own
+                # font configuration.
+                with open(opener_env) as f:
+                    check("FONTCONFIG_FILE" not in f.read(), "the opener's environment has no FONTCONFIG_FILE")
+            s.key("alt+x")
+            check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+    finally:
+        if os.path.exists(hanging):
+            with open(hanging) as f:
+                os.kill(int(f.read()), 15)     # the opener that never ended, ours to end
 
 
 if __name__ == "__main__":

@@ -465,6 +465,8 @@ def main(test):
         print("usage: %s PROGRAM" % sys.argv[0])
         return 2
     sessions = []
+    # Every temporary file of the test goes in one folder, removed at the end.
+    tempfile.tempdir = tempfile.mkdtemp(prefix="pairwick-e2e-")
 
     def start(*args, program=None, **kwargs):
         s = Session(program or sys.argv[1], *args, **kwargs)
@@ -478,5 +480,6 @@ def main(test):
     finally:
         for s in sessions:
             s.close()
+        shutil.rmtree(tempfile.tempdir, ignore_errors=True)
     print("PASS")
     return 0

@@ -59,9 +59,9 @@ public:
     {
         const QImage shown = h.boxImage(k);
         const auto& pictures = byKind_.at(kind);
-        if (expectedPair && shown == pictures[expectedPair]) return "shows pair " + std::to_string(expectedPair);
+        if (expectedPair && samePixels(shown, pictures[expectedPair])) return "shows pair " + std::to_string(expectedPair);
         for (int pair = 1; pair <= 10; ++pair)
-            if (shown == pictures[pair]) return "shows pair " + std::to_string(pair);
+            if (samePixels(shown, pictures[pair])) return "shows pair " + std::to_string(pair);
         return "shows something that is no pair of the kind " + kind;
     }
 private:

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cstring>
 #include <map>
 
 void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<int>& pairs)
@@ -41,6 +42,14 @@ QWidget* Harness::widget(const char* name) const
     return window()->findChild<QWidget*>(QLatin1String(name));
 }
 
+bool samePixels(const QImage& a, const QImage& b)
+{
+    if (a.format() == QImage::Format_RGB32 && b.format() == QImage::Format_RGB32 && a.size() == b.size() &&
+        a.bytesPerLine() == b.bytesPerLine())
+        return std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
+    return a == b;
+}
+
 QImage Harness::grab(const char* name) const { return widget(name)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QImage Harness::grabWindow() const { return grab("frmPairwickGame"); }
@@ -58,7 +67,7 @@ bool Harness::boxIsBlank(int k) const
         image.fill(QColor(192, 255, 192));
         return image;
     }();
-    return static_cast<ui::PictureWidget*>(ui::widgetOf(game->picBox(k)))->canvas() == blank;
+    return samePixels(static_cast<ui::PictureWidget*>(ui::widgetOf(game->picBox(k)))->canvas(), blank);
 }
 
 namespace {
@@ -85,7 +94,7 @@ std::string Harness::face(const char* box) const
     };
     const QImage shown = grab(box);
     for (const auto& [name, image] : known)
-        if (image == shown) return name;
+        if (samePixels(image, shown)) return name;
     return "?";
 }
 

@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+// The same pixels: as QImage's operator== says, at memcmp's speed for the
+// drawings the tests compare most (32-bit RGB, whose unused byte Qt keeps
+// at 0xff).
+bool samePixels(const QImage& a, const QImage& b);
+
 struct RecordingMessages : ui::MessagePresenter {
     struct Shown {
         std::string title, text;

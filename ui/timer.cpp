@@ -14,6 +14,7 @@ Timer::~Timer()
 
 void Timer::setEnabled(bool enabled)
 {
+    heldMs_ = -1;
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (enabled) clock_.start(*this, intervalMs_);
@@ -22,14 +23,15 @@ void Timer::setEnabled(bool enabled)
 
 void Timer::hold()
 {
-    if (!enabled_) return;
+    if (holds_++ > 0 || !enabled_) return;
     heldMs_ = clock_.remaining(*this);
-    setEnabled(false);
+    enabled_ = false;
+    clock_.stop(*this);
 }
 
 void Timer::resume()
 {
-    if (heldMs_ < 0) return;
+    if (holds_ == 0 || --holds_ > 0 || heldMs_ < 0) return;
     enabled_ = true;
     clock_.start(*this, heldMs_);
     heldMs_ = -1;

@@ -20,6 +20,8 @@ public:
     void setEnabled(bool enabled);
     bool enabled() const { return enabled_; }
     // Held: stopped, keeping the time it had left; resumed: goes on with it.
+    // Holds nest (a message box over another): the last resume counts. A
+    // timer switched off or on while held keeps that word: the hold of it ends.
     void hold();
     void resume();
     int interval() const { return intervalMs_; }
@@ -35,7 +37,8 @@ private:
     std::string name_;
     int intervalMs_;
     bool enabled_ = false;
-    int heldMs_ = -1;
+    int holds_ = 0;
+    int heldMs_ = -1;   // the time it had left, while held from running
 };
 
 } // namespace ui

@@ -311,6 +311,41 @@ private slots:
         QCOMPARE(most, 1);
     }
 
+    // A second press of Help finds the file gone while the viewer of the
+    // first is still at work, and the viewer gives up while that box is
+    // open: its own box opens over the first, and the won game the pause
+    // held still waits for the last of them to close.
+    void nothingRunsUntilTheLastBoxCloses()
+    {
+        const QString folder = makeFolder(root, "help gone, viewer gives up", kFaces + QStringList{"PairwickGameHelp.txt"});
+        Harness h(folder.toStdString());
+        frmPairwickGame& g = *h.game;
+        h.messages.whileOpen = [&](const std::string& text) {
+            if (text.find("is missing") != std::string::npos) h.launcher.end(false);
+            h.advance(5000);
+        };
+        h.clickButton(g.cmdStart);
+        for (int pair = 1; pair <= 10; ++pair) {
+            const auto [a, b] = h.boxesOf(pair);
+            h.clickBox(a);
+            h.clickBox(b);
+            if (pair < 10) h.advance(600);
+        }
+        h.advance(100);
+        h.clickButton(g.cmdHelp);   // the viewer starts, the game pauses
+        QFile::remove(folder + "/PairwickGameHelp.txt");
+        h.clickButton(g.cmdHelp);
+        QCOMPARE(h.messages.shown.size(), size_t(2));
+        QVERIFY(h.messages.shown[0].text.find("is missing") != std::string::npos);
+        QVERIFY(h.messages.shown[1].text.find("cannot be read") != std::string::npos);
+        QCOMPARE(h.phase(), std::string("Paused"));
+        QVERIFY(g.picBox(h.boxesOf(10).first).visible());   // the tenth pair not yet taken off
+        h.advance(900);
+        QCOMPARE(h.phase(), std::string("Game over"));
+        QCOMPARE(h.messages.shown.size(), size_t(3));
+        QCOMPARE(h.messages.shown[2].text, std::string("You deserve an A!"));
+    }
+
     // With no folder to look in, the game looks nowhere else: no face
     // changes, and Help says why it shows nothing.
     void anUnknownFolderHoldsNoFiles()

@@ -134,6 +134,86 @@ private slots:
         QCOMPARE(secondTicks, 0);
     }
 
+    // A held timer (a message box is open) waits, then goes on with the time
+    // it had left, and holds again as often as it is held.
+    void aHeldTimerGoesOnWithTheTimeItHadLeft()
+    {
+        ui::ManualClock clock;
+        ui::Timer t(clock, "t", 500);
+        int ticks = 0;
+        t.onTimer = [&] { ++ticks; };
+        t.setEnabled(true);
+        clock.advance(300);
+        t.hold();
+        clock.advance(10000);
+        QCOMPARE(ticks, 0);
+        t.resume();
+        QVERIFY(t.enabled());
+        QCOMPARE(clock.dueIn(t), 200);
+        clock.advance(200);
+        QCOMPARE(ticks, 1);
+        QCOMPARE(clock.dueIn(t), 500);        // then its own interval again
+        clock.advance(100);
+        t.hold();
+        clock.advance(10000);
+        QCOMPARE(ticks, 1);
+        t.resume();
+        QCOMPARE(clock.dueIn(t), 400);
+        clock.advance(400);
+        QCOMPARE(ticks, 2);
+    }
+
+    // What the game says of a timer while it is held is what holds once
+    // the hold ends: switched off, it stays off; a stopped one stays stopped.
+    void aTimerSwitchedOffWhileHeldStaysOff()
+    {
+        ui::ManualClock clock;
+        ui::Timer t(clock, "t", 500), stopped(clock, "stopped", 500);
+        int ticks = 0;
+        t.onTimer = [&] { ++ticks; };
+        stopped.onTimer = [&] { ++ticks; };
+        t.setEnabled(true);
+        clock.advance(300);
+        t.hold();
+        stopped.hold();
+        t.setEnabled(false);
+        t.resume();
+        stopped.resume();
+        QVERIFY(!t.enabled());
+        QVERIFY(!stopped.enabled());
+        clock.advance(10000);
+        QCOMPARE(ticks, 0);
+        // Switched on again later, it runs a full interval, and holds again.
+        t.setEnabled(true);
+        clock.advance(100);
+        t.hold();
+        clock.advance(10000);
+        QCOMPARE(ticks, 0);
+        t.resume();
+        QCOMPARE(clock.dueIn(t), 400);
+    }
+
+    // A box opened while another is open holds what is held already: only
+    // the last box to close lets the timers go on.
+    void aHoldWithinAHoldEndsWithTheOuterOne()
+    {
+        ui::ManualClock clock;
+        ui::Timer t(clock, "t", 500);
+        int ticks = 0;
+        t.onTimer = [&] { ++ticks; };
+        t.setEnabled(true);
+        clock.advance(300);
+        t.hold();
+        t.hold();
+        t.resume();
+        QVERIFY(!t.enabled());
+        clock.advance(10000);
+        QCOMPARE(ticks, 0);
+        t.resume();
+        QVERIFY(t.enabled());
+        QCOMPARE(clock.dueIn(t), 200);
+    }
+
     void roundingHalvesToEven_data()
     {
         QTest::addColumn<double>("value");

@@ -34,12 +34,23 @@ std::string programFolder(const char* argv0)
     // The kernel's own name for the program, whatever bytes it holds. Past
     // a page of path it gives up; the name the program was started by then
     // still leads to it.
-    for (std::size_t size = 1024; size <= 65536; size *= 2) {
+    return programFolderByLink("/proc/self/exe", argv0);
+#else
+    return programFolderByLink("", argv0);
+#endif
+}
+
+std::string programFolderByLink(const std::string& link, const char* argv0)
+{
+#ifndef _WIN32
+    for (std::size_t size = 1024; !link.empty() && size <= 65536; size *= 2) {
         std::string buffer(size, '\0');
-        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size());
         if (n < 0) break;
         if (static_cast<std::size_t>(n) < buffer.size()) return folderOf(buffer.substr(0, static_cast<std::size_t>(n)));
     }
+#else
+    (void)link;
 #endif
     const std::string started = argv0 ? argv0 : "";
     if (started.find('/') == std::string::npos) return {};   // found on the PATH: no folder to tell

@@ -13,6 +13,9 @@ namespace base {
 // and however long, without a trailing separator ("/" at the top); empty
 // when it cannot be known. argv0 serves when the system cannot say.
 std::string programFolder(const char* argv0);
+// The same, read from a link to the program (the system's own link, or
+// another one): its target's folder, or argv0's when the link cannot be read.
+std::string programFolderByLink(const std::string& link, const char* argv0);
 
 // The game names its files with a leading "\" ("\Smile.ico"); that becomes
 // this platform's separator. No folder, no path: empty.

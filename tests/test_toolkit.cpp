@@ -1,21 +1,26 @@
 // The toolkit layer's promises: timers on the hand-advanced clock, picture
 // boxes that keep their drawing, user scales, printing, access keys, and
-// the run-time's rounding and text operations.
+// the run-time's rounding, text and file operations.
 #include "tests/support/harness.h"
 #include "ui/testing.h"
 #include "ui/controls.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "ui/qt_services.h"
 #include "ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -250,6 +255,84 @@ private slots:
         QCOMPARE(base::partOfText(" 3-3-3-3", 7, 2), std::string("-3"));
         QCOMPARE(base::partOfText("abc", 3, 5), std::string("c"));
         QCOMPARE(base::partOfText("abc", 4, 1), std::string());
+    }
+
+    // A file is read whole up to its limit and not at all past it.
+    void aFileIsReadUpToItsLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("empty") << 0 << true;
+        QTest::newRow("one byte under") << 999 << true;
+        QTest::newRow("at the limit") << 1000 << true;
+        QTest::newRow("one byte over") << 1001 << false;
+    }
+    void aFileIsReadUpToItsLimit()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, read);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("file");
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i) bytes[i] = char('a' + i % 26);
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        const std::optional<std::string> got = base::readFile(path.toStdString(), 1000);
+        QCOMPARE(got.has_value(), read);
+        if (read) QCOMPARE(*got, bytes.toStdString());
+    }
+
+    // The program's path as the system's link gives it, however long: a
+    // link's target may take up to a page less one byte, and is read
+    // whole past the first kilobyte, never cut short.
+    void theProgramsFolderAtEveryLengthOfItsPath_data()
+    {
+        QTest::addColumn<int>("length");
+        for (int length : {100, 1023, 1024, 1025, 2047, 2048, 2049, 4094, 4095})
+            QTest::newRow(qPrintable(QString("%1 bytes").arg(length))) << length;
+    }
+    void theProgramsFolderAtEveryLengthOfItsPath()
+    {
+        QFETCH(int, length);
+        const std::string program = "/pairwick-game";
+        std::string folder;
+        while (folder.size() + program.size() < std::size_t(length))
+            folder += folder.size() % 200 == 0 ? '/' : char('a' + folder.size() % 26);
+        const std::string path = folder + program;
+        QCOMPARE(path.size(), std::size_t(length));
+        QTemporaryDir links;
+        const std::string link = links.filePath("exe").toStdString();
+        QVERIFY(::symlink(path.c_str(), link.c_str()) == 0);
+        QCOMPARE(base::programFolderByLink(link, "/started/as/pairwick-game"), folder);
+    }
+
+    // A path past a page is more than the system's link tells: the name the
+    // program was started by leads to its folder then.
+    void theNameItWasStartedByServesWhenTheLinkCannotBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("started");
+        QTest::addColumn<QByteArray>("folder");
+        QTest::newRow("a path") << QByteArray("/opt/games/pairwick-game") << QByteArray("/opt/games");
+        QTest::newRow("from the current folder") << QByteArray("./pairwick-game") << QByteArray(".");
+        QTest::newRow("at the top") << QByteArray("/pairwick-game") << QByteArray("/");
+        QTest::newRow("found on the PATH") << QByteArray("pairwick-game") << QByteArray("");
+        QTest::newRow("no name") << QByteArray() << QByteArray("");
+        const QByteArray deep = QByteArray("d/").repeated(2100);   // 4200 bytes
+        QTest::newRow("a path of 4214 bytes") << deep + "pairwick-game" << deep.chopped(1);
+        QTest::newRow("from the top, 4215 bytes") << "/" + deep + "pairwick-game" << "/" + deep.chopped(1);
+    }
+    void theNameItWasStartedByServesWhenTheLinkCannotBeRead()
+    {
+        QFETCH(QByteArray, started);
+        QFETCH(QByteArray, folder);
+        QTemporaryDir links;
+        const std::string none = links.filePath("no such link").toStdString();
+        QCOMPARE(base::programFolderByLink(none, started.isNull() ? nullptr : started.constData()), folder.toStdString());
+        // The system's own link names this very program.
+        QCOMPARE(base::programFolder("pairwick-game"), QCoreApplication::applicationDirPath().toStdString());
     }
 
     void pictureBoxKeepsDrawingWhileHiddenAndBeforeShown()

@@ -9,10 +9,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +30,18 @@ QString makeFolder(const QTemporaryDir& root, const QString& name, const QString
 }
 
 const QStringList kFaces = {"Laugh.ico", "Smile.ico", "Flatmouth.ico", "Frown.ico"};
+
+std::string contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(unreadable)");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
 
 void putLittle(QByteArray& out, quint32 value, int bytes)
 {
@@ -53,6 +68,8 @@ QByteArray iconOf(const QList<QByteArray>& images)
     return out;
 }
 
+QByteArray pngOf(const QImage& image);
+
 QByteArray firstImageOf(const QByteArray& ico)
 {
     const auto at = [&](int i, int n) {
@@ -67,6 +84,11 @@ QByteArray pngOf(int side)
 {
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::yellow);
+    return pngOf(image);
+}
+
+QByteArray pngOf(const QImage& image)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -81,18 +103,37 @@ class HelpAndFacesTest : public QObject {
     QTemporaryDir root;
 
 private slots:
-    void helpGoesToTheViewerAsOneArgument()
+    // Whatever bytes the folder's name holds, a backslash among them (on
+    // Linux an ordinary byte of a name), its files are found in it and the
+    // viewer gets the help file's path as one argument.
+    void theFolderMayHaveAnyName_data()
     {
-        const QString odd = QString::fromUtf8("odd name \"quoted\"; -x caf\u00e9");
-        const QString folder = makeFolder(root, odd, kFaces + QStringList{"PairwickGameHelp.txt"});
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blanks, quotes, a semicolon, a dash") << QString::fromUtf8("odd name \"quoted\"; -x caf\u00e9");
+        QTest::newRow("a backslash") << "a\\b";
+        QTest::newRow("ends in a backslash") << "trailing\\";
+    }
+    void theFolderMayHaveAnyName()
+    {
+        QFETCH(QString, name);
+        const QString folder = makeFolder(root, name, kFaces + QStringList{"PairwickGameHelp.txt"});
         Harness h(folder.toStdString());
-        h.clickButton(h.game->cmdHelp);
+        frmPairwickGame& g = *h.game;
+        g.ShowFace(g.strFaceLaugh);
+        QCOMPARE(h.faces(), std::string("Laugh"));
+        g.ShowFace(g.strFaceFrown);
+        QCOMPARE(h.faces(), std::string("Frown"));
+        h.clickButton(g.cmdHelp);
         QCOMPARE(h.launcher.launches.size(), size_t(1));
         QCOMPARE(h.launcher.launches[0].program, ui::documentViewer());
         const std::vector<std::string> expected = {(folder + "/PairwickGameHelp.txt").toStdString()};
         QCOMPARE(h.launcher.launches[0].arguments, expected);
         QVERIFY(h.messages.shown.empty());
         QCOMPARE(h.phase(), std::string("Idle"));
+        // A viewer that gives up leaves the game to show that file itself.
+        h.launcher.end(false);
+        QCOMPARE(h.helpWindow.shown.size(), size_t(1));
+        QCOMPARE(h.helpWindow.shown[0].text, contentsOf(folder + "/PairwickGameHelp.txt"));
     }
 
     void missingHelpFileIsReported_data()
@@ -274,6 +315,108 @@ private slots:
         QCOMPARE(g.lblCheerleader.caption(), std::string("Click on a green box."));
         QCOMPARE(h.faces(), std::string("Smile"));
         QVERIFY(h.messages.shown.empty());
+    }
+
+    // A face file at each of its limits is shown, one past it is not: the
+    // frowning face, alone at the top-left of its image, in a file of so
+    // many images, so large an image, or so many bytes.
+    void aFaceFileAtItsLimitsIsShownAndOnePastIsNot_data()
+    {
+        QTest::addColumn<int>("images");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("fileBytes");   // 0: as long as its images make it
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("eight images") << 8 << 32 << 32 << 0 << true;
+        QTest::newRow("nine images") << 9 << 32 << 32 << 0 << false;
+        QTest::newRow("256 x 256") << 1 << 256 << 256 << 0 << true;
+        QTest::newRow("257 x 256") << 1 << 257 << 256 << 0 << false;
+        QTest::newRow("256 x 257") << 1 << 256 << 257 << 0 << false;
+        QTest::newRow("256 KB") << 1 << 32 << 32 << 256 * 1024 << true;
+        QTest::newRow("256 KB and a byte") << 1 << 32 << 32 << 256 * 1024 + 1 << false;
+    }
+    void aFaceFileAtItsLimitsIsShownAndOnePastIsNot()
+    {
+        QFETCH(int, images);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, fileBytes);
+        QFETCH(bool, shown);
+        const QString folder = makeFolder(root, QString("face at its limit %1 %2 %3 %4").arg(images).arg(width).arg(height).arg(fileBytes), kFaces);
+        QImage picture(width, height, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).drawImage(0, 0, QImageReader(QString::fromStdString(Harness::builtProgramFolder()) + "/Frown.ico").read());
+        QByteArray file = iconOf(QList<QByteArray>(images, pngOf(picture)));
+        if (fileBytes) {
+            QVERIFY(file.size() <= fileBytes);
+            file.append(QByteArray(fileBytes - file.size(), '\0'));
+        }
+        QFile::remove(folder + "/Frown.ico");
+        writeFile(folder + "/Frown.ico", file);
+        Harness h(folder.toStdString());
+        frmPairwickGame& g = *h.game;
+        g.ShowFace(g.strFaceLaugh);
+        g.ShowFace(g.strFaceFrown);
+        QCOMPARE(h.faces(), std::string(shown ? "Frown" : "Laugh"));
+    }
+
+    // Each press of Help looks at the help file as it is then: another
+    // text is shown as it now reads, a file gone or unreadable is reported,
+    // and a good one after a bad one is shown again. The text is read
+    // whole up to a megabyte.
+    void eachPressOfHelpFindsTheFileAsItIsNow_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("reported");   // the message box's words, or empty when the text is shown
+        QTest::newRow("other text") << "other text" << "";
+        QTest::newRow("a megabyte of text") << "a megabyte" << "";
+        QTest::newRow("a megabyte and a byte") << "a megabyte and a byte" << "cannot be read";
+        QTest::newRow("removed") << "removed" << "is missing";
+        QTest::newRow("a folder") << "a folder" << "is missing";
+        QTest::newRow("unreadable") << "unreadable" << "cannot be read";
+    }
+    void eachPressOfHelpFindsTheFileAsItIsNow()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(QString, reported);
+        if (replacement == "unreadable" && ::geteuid() == 0) QSKIP("root reads every file");
+        const QString folder = makeFolder(root, "help replaced by " + replacement, kFaces + QStringList{"PairwickGameHelp.txt"});
+        const QString help = folder + "/PairwickGameHelp.txt";
+        Harness h(folder.toStdString());
+        h.launcher.succeed = false;   // the game shows the text itself
+        frmPairwickGame& g = *h.game;
+        h.clickButton(g.cmdHelp);
+        QCOMPARE(h.helpWindow.shown.size(), size_t(1));
+        QCOMPARE(h.helpWindow.shown[0].text, contentsOf(help));
+
+        const QByteArray megabyte = QByteArray("A line of help text.\n").repeated(50000).left(1024 * 1024);
+        QFile::remove(help);
+        if (replacement == "other text") writeFile(help, "Other help.\n");
+        if (replacement == "a megabyte") writeFile(help, megabyte);
+        if (replacement == "a megabyte and a byte") writeFile(help, megabyte + "!");
+        if (replacement == "a folder") QDir().mkpath(help);
+        if (replacement == "unreadable") {
+            writeFile(help, "Unreadable help.\n");
+            QFile::setPermissions(help, {});
+        }
+        h.clickButton(g.cmdHelp);
+        if (reported.isEmpty()) {
+            QVERIFY(h.messages.shown.empty());
+            QCOMPARE(h.helpWindow.shown.size(), size_t(2));
+            QCOMPARE(h.helpWindow.shown[1].text, contentsOf(help));
+        } else {
+            QCOMPARE(h.helpWindow.shown.size(), size_t(1));
+            QCOMPARE(h.messages.shown.size(), size_t(1));
+            const std::string& text = h.messages.shown[0].text;
+            QVERIFY2(text.find(reported.toStdString()) != std::string::npos, text.c_str());
+            QVERIFY2(text.find(help.toStdString()) != std::string::npos, text.c_str());
+        }
+
+        if (replacement == "a folder") QDir(help).removeRecursively();
+        QFile::remove(help);
+        writeFile(help, "Help as it is now.\n");
+        h.clickButton(g.cmdHelp);
+        QCOMPARE(h.helpWindow.shown.back().text, std::string("Help as it is now.\n"));
     }
 
     // Help's word on a missing file comes during the pause, with the tenth

@@ -254,6 +254,68 @@ private slots:
         QCOMPARE(g().intNumTries, std::int16_t(0));
     }
 
+    // A screen reader's press does what a click on the box does, in every
+    // phase: on a box the player cannot click, nothing at all. Compared by
+    // what the window shows then, after the timers have run, and (after a
+    // pause) once the board is back.
+    void thePressActionDoesWhatAClickDoes_data()
+    {
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<int>("box");
+        QTest::newRow("the ordered board") << "Idle" << 3;
+        QTest::newRow("a covered box") << "Playing" << 3;
+        QTest::newRow("the first pick again") << "first pick" << 3;
+        QTest::newRow("a found pair before it goes") << "found" << 13;
+        QTest::newRow("the hidden board of a pause") << "Paused" << 5;
+        QTest::newRow("a box taken off") << "taken off" << 13;
+        QTest::newRow("the finished board") << "Game over" << 4;
+    }
+    void thePressActionDoesWhatAClickDoes()
+    {
+        QFETCH(QString, phase);
+        QFETCH(int, box);
+        struct Seen {
+            QImage atOnce, later;
+            std::string phase;
+            std::size_t messageBoxes;
+        };
+        const auto touch = [&](bool byPress) {
+            h = std::make_unique<Harness>();
+            QApplication::setActiveWindow(h->window());
+            if (phase != "Idle") startOrderedGame();
+            if (phase == "first pick" || phase == "found" || phase == "Paused" || phase == "taken off") h->clickBox(3);
+            if (phase == "found" || phase == "taken off") h->clickBox(13);
+            if (phase == "taken off") h->advance(600);
+            if (phase == "Paused") h->clickButton(g().cmdStart);
+            if (phase == "Game over") {
+                for (int pair = 1; pair <= 10; ++pair) {
+                    h->clickBox(pair);
+                    h->clickBox(pair + 10);
+                    h->advance(600);
+                }
+                h->advance(500);   // the won game is finished and rated
+            }
+            g().picExpression2.setFocus();   // where a click leaves it
+            if (byPress)
+                QAccessible::queryAccessibleInterface(h->widget(boxName(box).c_str()))->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+            else
+                h->clickBox(box);
+            Seen seen{h->grabWindow(), {}, h->phase(), 0};
+            h->advance(2500);
+            if (h->phase() == "Paused") h->clickButton(g().cmdStart);
+            seen.later = h->grabWindow();
+            seen.messageBoxes = h->messages.shown.size();
+            return seen;
+        };
+        const Seen clicked = touch(false), pressed = touch(true);
+        QCOMPARE(pressed.phase, clicked.phase);
+        QVERIFY2(pressed.atOnce == clicked.atOnce, "the window as the box is touched");
+        QVERIFY2(pressed.later == clicked.later, "the window once the timers have run");
+        QCOMPARE(pressed.messageBoxes, clicked.messageBoxes);
+        QCOMPARE(pressed.phase, phase == "first pick" || phase == "found" || phase == "taken off" ? std::string("Playing") : phase.toStdString());
+    }
+
     void screenReadersHearEachMessageAsItComes()
     {
         std::vector<std::string> announced;

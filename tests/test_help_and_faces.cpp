@@ -357,7 +357,7 @@ private slots:
         frmPairwickGame& g = *h.game;
         g.ShowFace(g.strFaceLaugh);
         g.ShowFace(g.strFaceFrown);
-        QCOMPARE(h.faces(), std::string(shown ? "Frown" : "Laugh"));
+        QCOMPARE(QString::fromStdString(h.faces()), QString(shown ? "Frown" : "Laugh"));
     }
 
     // Each press of Help looks at the help file as it is then: another

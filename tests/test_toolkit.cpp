@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -286,27 +287,28 @@ private slots:
     }
 
     // The program's path as the system's link gives it, however long: a
-    // link's target may take up to a page less one byte, and is read
-    // whole past the first kilobyte, never cut short.
+    // link's target may take up to a page less one byte, and is read whole
+    // past the first kilobyte, never cut short (cut at a kilobyte, a folder
+    // of exactly that length would lose its last part).
     void theProgramsFolderAtEveryLengthOfItsPath_data()
     {
-        QTest::addColumn<int>("length");
-        for (int length : {100, 1023, 1024, 1025, 2047, 2048, 2049, 4094, 4095})
-            QTest::newRow(qPrintable(QString("%1 bytes").arg(length))) << length;
+        QTest::addColumn<int>("folderBytes");
+        const int program = int(std::strlen("/pairwick-game"));
+        for (int folder : {100, 1009, 1010, 1011, 1023, 1024, 1025, 2047, 2048, 2049, 4080, 4081})
+            QTest::newRow(qPrintable(QString("a folder of %1 bytes, a path of %2").arg(folder).arg(folder + program))) << folder;
     }
     void theProgramsFolderAtEveryLengthOfItsPath()
     {
-        QFETCH(int, length);
-        const std::string program = "/pairwick-game";
+        QFETCH(int, folderBytes);
         std::string folder;
-        while (folder.size() + program.size() < std::size_t(length))
-            folder += folder.size() % 200 == 0 ? '/' : char('a' + folder.size() % 26);
-        const std::string path = folder + program;
-        QCOMPARE(path.size(), std::size_t(length));
+        while (folder.size() < std::size_t(folderBytes)) folder += folder.size() % 200 == 0 ? '/' : char('a' + folder.size() % 26);
+        const std::string path = folder + "/pairwick-game";
         QTemporaryDir links;
         const std::string link = links.filePath("exe").toStdString();
         QVERIFY(::symlink(path.c_str(), link.c_str()) == 0);
-        QCOMPARE(base::programFolderByLink(link, "/started/as/pairwick-game"), folder);
+        const std::string found = base::programFolderByLink(link, "/started/as/pairwick-game");
+        QCOMPARE(int(found.size()), folderBytes);
+        QCOMPARE(QByteArray::fromStdString(found), QByteArray::fromStdString(folder));
     }
 
     // A path past a page is more than the system's link tells: the name the
@@ -330,7 +332,7 @@ private slots:
         QFETCH(QByteArray, folder);
         QTemporaryDir links;
         const std::string none = links.filePath("no such link").toStdString();
-        QCOMPARE(base::programFolderByLink(none, started.isNull() ? nullptr : started.constData()), folder.toStdString());
+        QCOMPARE(QByteArray::fromStdString(base::programFolderByLink(none, started.isNull() ? nullptr : started.constData())), folder);
         // The system's own link names this very program.
         QCOMPARE(base::programFolder("pairwick-game"), QCoreApplication::applicationDirPath().toStdString());
     }

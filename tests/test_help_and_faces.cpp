@@ -361,29 +361,31 @@ private slots:
     }
 
     // Each press of Help looks at the help file as it is then: another
-    // text is shown as it now reads, a file gone or unreadable is reported,
-    // and a good one after a bad one is shown again. The text is read
-    // whole up to a megabyte.
+    // text is shown as it now reads, a file gone or unreadable is reported
+    // (and handed to no viewer), and a good one after a bad one is shown
+    // again. The game reads the text whole up to a megabyte.
     void eachPressOfHelpFindsTheFileAsItIsNow_data()
     {
         QTest::addColumn<QString>("replacement");
+        QTest::addColumn<bool>("toTheViewer");
         QTest::addColumn<QString>("reported");   // the message box's words, or empty when the text is shown
-        QTest::newRow("other text") << "other text" << "";
-        QTest::newRow("a megabyte of text") << "a megabyte" << "";
-        QTest::newRow("a megabyte and a byte") << "a megabyte and a byte" << "cannot be read";
-        QTest::newRow("removed") << "removed" << "is missing";
-        QTest::newRow("a folder") << "a folder" << "is missing";
-        QTest::newRow("unreadable") << "unreadable" << "cannot be read";
+        QTest::newRow("other text") << "other text" << true << "";
+        QTest::newRow("a megabyte of text") << "a megabyte" << true << "";
+        QTest::newRow("a megabyte and a byte") << "a megabyte and a byte" << true << "cannot be read";
+        QTest::newRow("removed") << "removed" << false << "is missing";
+        QTest::newRow("a folder") << "a folder" << false << "is missing";
+        QTest::newRow("unreadable") << "unreadable" << false << "cannot be read";
     }
     void eachPressOfHelpFindsTheFileAsItIsNow()
     {
         QFETCH(QString, replacement);
+        QFETCH(bool, toTheViewer);
         QFETCH(QString, reported);
         if (replacement == "unreadable" && ::geteuid() == 0) QSKIP("root reads every file");
         const QString folder = makeFolder(root, "help replaced by " + replacement, kFaces + QStringList{"PairwickGameHelp.txt"});
         const QString help = folder + "/PairwickGameHelp.txt";
         Harness h(folder.toStdString());
-        h.launcher.succeed = false;   // the game shows the text itself
+        h.launcher.endsAtOnce = false;   // the viewer gives up: the game shows the text itself
         frmPairwickGame& g = *h.game;
         h.clickButton(g.cmdHelp);
         QCOMPARE(h.helpWindow.shown.size(), size_t(1));
@@ -400,6 +402,7 @@ private slots:
             QFile::setPermissions(help, {});
         }
         h.clickButton(g.cmdHelp);
+        QCOMPARE(h.launcher.launches.size(), size_t(toTheViewer ? 2 : 1));
         if (reported.isEmpty()) {
             QVERIFY(h.messages.shown.empty());
             QCOMPARE(h.helpWindow.shown.size(), size_t(2));

@@ -7,7 +7,9 @@ source "$here/scripts/packages.sh"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build" -j "$(nproc)"
 cd "$here/build"
-ctest --output-on-failure -j "$(nproc)"
+# Twice as many tests as processors: the end-to-end tests spend most of
+# their time waiting on the game's own half-second and two-second timers.
+ctest --output-on-failure -j "$((2 * $(nproc)))"
 
 # Release, the Debian package's build and Clang: each must build, free of
 # warnings. Then the package itself, made from its build.

@@ -18,7 +18,10 @@ def read_screen(s, window, folder, name):
     left, top, width, height = s.geometry(window)
     picture = os.path.join(folder, name + ".png")
     s.screenshot().save_png(picture, left, top, width, height, scale=3)
-    result = subprocess.run(["tesseract", picture, "-", "--psm", "6"], capture_output=True, text=True, timeout=60)
+    # One thread: tesseract's OpenMP threads spin while they wait, and on a
+    # busy machine they made the test four times as slow.
+    result = subprocess.run(["tesseract", picture, "-", "--psm", "6"], capture_output=True, text=True, timeout=60,
+                            env=dict(os.environ, OMP_THREAD_LIMIT="1"))
     return " ".join(result.stdout.split())
 
 

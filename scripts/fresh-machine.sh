@@ -7,7 +7,7 @@
 #             give the apt-get line to run as root;
 #   ./play.sh as root with no display: installs, builds, then must say that
 #             no display could be reached and exit 1;
-#   ./test.sh as root: must pass.
+#   ./test.sh as root: must pass, the package installed and purged too.
 # Every mount lives in a private mount namespace, so nothing stays mounted.
 # Needs root; downloads about a gigabyte of packages from the archive that
 # this machine's apt uses, and takes a few GB of disk for a while.
@@ -46,9 +46,11 @@ if [ "${1:-}" = "--inside" ]; then
     [ "$status" -eq 1 ] || fail "./play.sh with no display exited $status, not 1"
     grep -q 'xvfb-run' "$log" || fail "./play.sh with no display did not say how to run without one"
 
+    # The root is thrown away afterwards: the package test may install the
+    # game there and purge it again.
     echo "== ./test.sh as root" >&2
     status=0
-    in_root bash -c 'cd /src && ./test.sh' >"$log" 2>&1 || status=$?
+    in_root bash -c 'cd /src && PAIRWICK_TEST_INSTALL=1 ./test.sh' >"$log" 2>&1 || status=$?
     grep -E 'tests passed|tests failed|^Building ' "$log" >&2 || true
     [ "$status" -eq 0 ] || { tail -n 60 "$log" >&2; fail "./test.sh exited $status"; }
     echo "ok: both commands work on a bare Debian 12" >&2

@@ -76,8 +76,8 @@ class Weston:
         os.chmod(self.runtime, 0o700)
         self.socket = "wayland-pairwick"
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
-        for name in ("DISPLAY", "QT_QPA_PLATFORM"):
-            self.env.pop(name, None)
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
+            self.env.pop(name, None)            # nothing of the user's desktop
         self.log = open(os.path.join(self.runtime, "weston.log"), "w")
         self.process = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=800", "--height=700",

@@ -23,7 +23,11 @@ def test(start):
         s.key(keys)
         return s.expect_screen(condition, what)
 
-    ordered = boxes(s.expect_screen(lambda shot: not any(blank(b) for b in boxes(shot)), "the board starts face up"))
+    def face_up(shot):
+        # Painted (the window's back colour is there: before its first frame
+        # a window shows whatever was under it) and showing contents.
+        return s.client_pixel(shot, 2, 2) == WINDOW_BACK and not any(blank(b) for b in boxes(shot))
+    ordered = boxes(s.expect_screen(face_up, "the board starts face up"))
 
     after("alt+s", lambda shot: all(blank(b) for b in boxes(shot)), "Alt+S starts a game and blanks the board")
     after("alt+p", lambda shot: s.client_pixel(shot, *box_origin(1)) == WINDOW_BACK

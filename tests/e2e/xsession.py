@@ -154,6 +154,52 @@ def send_delete_window(display_name, window):
     x11.XCloseDisplay(display)
 
 
+def wait_for_window_manager(display_name, alive, timeout=30):
+    """Until the window manager manages a window mapped now: a window of our
+    own, mapped and then taken into a frame. (openbox names itself on the
+    root window before it is done starting, and a window mapped then was
+    never shown.)"""
+    x11 = _x11()
+    x11.XDefaultRootWindow.restype = x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+    x11.XMapWindow.argtypes = x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
+                               ctypes.POINTER(ctypes.c_uint)]
+    display = _open_display(x11, display_name)
+    try:
+        root = x11.XDefaultRootWindow(display)
+        deadline = time.monotonic() + timeout
+        while True:
+            # A window mapped before the manager was ready stays unmanaged:
+            # each try maps a new one.
+            probe = x11.XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0)
+            x11.XMapWindow(display, probe)
+            x11.XFlush(display)
+            tried_until = min(deadline, time.monotonic() + 2)
+            while time.monotonic() < tried_until:
+                got_root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
+                x11.XQueryTree(display, probe, ctypes.byref(got_root), ctypes.byref(parent), ctypes.byref(children),
+                               ctypes.byref(count))
+                if children:
+                    x11.XFree(children)
+                if parent.value != root:
+                    x11.XDestroyWindow(display, probe)
+                    x11.XFlush(display)
+                    return
+                if not alive():
+                    raise Failure("the window manager ended as it started")
+                time.sleep(0.05)
+            x11.XDestroyWindow(display, probe)
+            if time.monotonic() >= deadline:
+                raise Failure("the window manager did not take a window in %d s" % timeout)
+    finally:
+        x11.XCloseDisplay(display)
+
+
 def start_xvfb(size="800x700", log=None):
     """An X server of our own on a free display: (process, display name).
     -noreset: an X server resets when its last client leaves, and a reset
@@ -211,9 +257,7 @@ class Session:
             if window_manager:
                 self.wm = subprocess.Popen(window_manager, env=self.env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL)
-                self.wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                                                check_rc=False),
-                                "the window manager to start", timeout=15)
+                wait_for_window_manager(self.display, lambda: self.wm.poll() is None)
             self.game = subprocess.Popen([program, *program_args], env=dict(self.env, **(env or {})))
         except BaseException:
             self.close()     # nothing of ours is left running when a start fails

@@ -11,9 +11,6 @@ import tempfile
 from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
 from xsession import HERE, SYSTEM_PYTHON, check, main, spoken
 
-HEARD = 30      # seconds Orca may take to say a thing: on a busy machine it falls far behind
-
-
 def results(said):
     return [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
 
@@ -28,8 +25,8 @@ class ListeningPlayer(KeyboardPlayer):
 
     def play_try(self):
         super().play_try()
-        self.s.wait_until(lambda: len(results(spoken(self.log))) >= self.tries,
-                          "Orca to say the result of try %d" % self.tries, timeout=HEARD)
+        self.s.wait_for_orca(lambda: len(results(spoken(self.log))) >= self.tries,
+                             "Orca to say the result of try %d" % self.tries)
 
 
 def test(start):
@@ -52,10 +49,10 @@ def test(start):
     s = start(screen_reader=log)
     s.open_game()
     # Orca follows the game: it says where the focus is.
-    s.wait_until(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window", timeout=HEARD)
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
     start_game(s)
     s.key("alt+p")
-    s.wait_until(lambda: "<<Game Paused>>" in " ".join(spoken(log)), "Orca to say the game is paused", timeout=HEARD)
+    s.wait_for_orca(lambda: "<<Game Paused>>" in " ".join(spoken(log)), "Orca to say the game is paused")
     s.key("alt+r")
     s.key(*["Tab"] * 5)
     player = ListeningPlayer(s, log)
@@ -63,7 +60,7 @@ def test(start):
     player.win()
     rating = rating_for(player.tries)
     box = wait_for_message_box(s)
-    s.wait_until(lambda: rating in " ".join(spoken(log)), "Orca to say the rating %r" % rating, timeout=HEARD)
+    s.wait_for_orca(lambda: rating in " ".join(spoken(log)), "Orca to say the rating %r" % rating)
     close_message_box(s, box)
     said = spoken(log)
     check(len(results(said)) == player.tries,

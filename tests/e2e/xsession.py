@@ -249,6 +249,7 @@ class Session:
         self.window = None
         self.bus = None
         self.orca = None
+        self.orca_log = None
         try:
             if session_bus or screen_reader:
                 self.start_session_bus()
@@ -289,13 +290,32 @@ class Session:
                                           "--user-prefs", prefs, "--debug-file", log],
                                          env=self.env, stdout=out, stderr=subprocess.STDOUT)
 
+        self.orca_log = log
+
         def started():
             if self.orca.poll() is not None:
                 with open(output, errors="replace") as f:
                     raise Failure("Orca ended with status %d before it started: %s"
                                   % (self.orca.returncode, f.read().strip()[-500:]))
             return "Startup complete" in orca_log(log)
-        self.wait_until(started, "Orca to start", timeout=30)
+        self.wait_for_orca(started, "Orca to start")
+
+    def wait_for_orca(self, condition, what, quiet=30):
+        """Until condition holds, for as long as Orca is at work: on a busy
+        machine it falls far behind, but its debug log grows with every
+        event it takes. Orca silent for quiet seconds has stopped."""
+        size = -1
+        deadline = time.monotonic() + quiet
+        while not condition():
+            try:
+                now = os.path.getsize(self.orca_log)
+            except FileNotFoundError:
+                now = 0
+            if now != size:
+                size, deadline = now, time.monotonic() + quiet
+            elif time.monotonic() > deadline:
+                raise Failure("timed out waiting for %s: Orca has done nothing for %d s" % (what, quiet))
+            time.sleep(0.05)
 
     def run(self, *args, check_rc=True):
         result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)

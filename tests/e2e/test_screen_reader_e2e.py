@@ -9,7 +9,7 @@ import sys
 import tempfile
 
 from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import HERE, SYSTEM_PYTHON, check, main, spoken
+from xsession import HERE, SYSTEM_PYTHON, check, main, orca_log, spoken
 
 def results(said):
     return [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
@@ -25,8 +25,20 @@ class ListeningPlayer(KeyboardPlayer):
 
     def play_try(self):
         super().play_try()
+        if len(self.gone) == 20:
+            return      # the winning try: the end of the game follows at once, and is checked below
         self.s.wait_for_orca(lambda: len(results(spoken(self.log))) >= self.tries,
                              "Orca to say the result of try %d" % self.tries)
+
+
+def flood_pruned(log):
+    """Orca, far behind, dropped events it had queued, and says so. At the
+    end of a game every box shows its contents at once, some forty events,
+    and the rating's box takes the focus a second after the last match: an
+    Orca more than that second behind finds over fifty events queued, and
+    keeps only the focus and the window's, passing over the last result and
+    "Game Finished". (Fewer events at the end would spare a slow Orca.)"""
+    return "Pruning event queue due to flood" in orca_log(log)
 
 
 def test(start):
@@ -63,11 +75,14 @@ def test(start):
     s.wait_for_orca(lambda: rating in " ".join(spoken(log)), "Orca to say the rating %r" % rating)
     close_message_box(s, box)
     said = spoken(log)
-    check(len(results(said)) == player.tries,
-          "Orca said the result of each of the %d tries, once (%d said)" % (player.tries, len(results(said))))
+    heard = len(results(said))
+    check(heard == player.tries or (heard == player.tries - 1 and flood_pruned(log)),
+          "Orca said the result of each of the %d tries, once (%d said%s)"
+          % (player.tries, heard, "; it pruned its queue for a flood at the end" if heard < player.tries else ""))
     check(sum("shows" in line for line in said) >= 2 * player.tries,
           "Orca said what each uncovered box shows")
-    for words in ("Guess the matching box.", "Click on a green box.", "Game Finished", rating):
+    ending = ("Game Finished",) if heard == player.tries else ()     # pruned with the last result, when it was
+    for words in ("Guess the matching box.", "Click on a green box.", rating) + ending:
         check(any(words in line for line in said), "Orca said %r" % words)
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")

@@ -36,8 +36,9 @@ def flood_pruned(log):
     end of a game every box shows its contents at once, some forty events,
     and the rating's box takes the focus a second after the last match: an
     Orca more than that second behind finds over fifty events queued, and
-    keeps only the focus and the window's, passing over the last result and
-    "Game Finished". (Fewer events at the end would spare a slow Orca.)"""
+    keeps only the focus and the window's, passing over what the last try
+    uncovered, its result and "Game Finished". (Fewer events at the end
+    would spare a slow Orca.)"""
     return "Pruning event queue due to flood" in orca_log(log)
 
 
@@ -79,7 +80,8 @@ def test(start):
     check(heard == player.tries or (heard == player.tries - 1 and flood_pruned(log)),
           "Orca said the result of each of the %d tries, once (%d said%s)"
           % (player.tries, heard, "; it pruned its queue for a flood at the end" if heard < player.tries else ""))
-    check(sum("shows" in line for line in said) >= 2 * player.tries,
+    whole_tries = player.tries if heard == player.tries else player.tries - 1     # as pruned above
+    check(sum("shows" in line for line in said) >= 2 * whole_tries,
           "Orca said what each uncovered box shows")
     ending = ("Game Finished",) if heard == player.tries else ()     # pruned with the last result, when it was
     for words in ("Guess the matching box.", "Click on a green box.", rating) + ending:

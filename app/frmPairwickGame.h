@@ -3,6 +3,7 @@
 // part of the game they belong to (app/, contents/, play/).
 #pragma once
 
+#include "app/board.h"
 #include "app/one_based.h"
 #include "ui/controls.h"
 #include "ui/services.h"
@@ -35,7 +36,7 @@ public:
     // --- Controls ---
     ui::Window form;
     ui::Frame frameBoxArray;
-    ui::ControlArray<ui::PictureBox, 20> picBox;
+    Table<ui::PictureBox, kBoxes> picBox;
     ui::PictureBox picExpression1;
     ui::Label lblCheerleader;
     ui::PictureBox picExpression2;
@@ -53,13 +54,13 @@ public:
     std::int16_t intNumTries = 0;
     std::int16_t intNumMatches = 0;
     std::int16_t intGameSeconds = 0;
-    Table<std::int16_t, 10> intDigits;
-    Table<std::string, 10> strSymbols;
-    Table2<std::string, 4, 10> strShapes;
+    Table<std::int16_t, kPairs> intDigits;
+    Table<std::string, kPairs> strSymbols;
+    Table2<std::string, kSegments, kPairs> strShapes;
     std::string strShapeExtra1;
     std::string strShapeExtra2;
-    Table2<std::string, 4, 10> strCrossedLines;
-    Table<std::int16_t, 20> intBoard;
+    Table2<std::string, kSegments, kPairs> strCrossedLines;
+    Table<std::int16_t, kBoxes> intBoard;
     std::string strContentKind;
     std::int16_t intBox = 0;
     std::int16_t intPickedBox = 0;

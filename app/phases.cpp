@@ -78,7 +78,7 @@ void frmPairwickGame::EndGame()
     blnGamePaused = false;
     blnGameOver = true;
     frameBoxArray.setVisible(true);
-    for (intBox = 1; intBox <= 20; ++intBox) {
+    for (intBox = 1; intBox <= kBoxes; ++intBox) {
         picBox(intBox).setVisible(true);
         DrawBox();
     }
@@ -102,16 +102,19 @@ void frmPairwickGame::ResetDisplay()
 
 void frmPairwickGame::ShuffleBoard()
 {
-    Table<float, 20> sngKeys;
+    Table<float, kBoxes> sngKeys;
     services.random.seedFromClock();
-    for (int i = 1; i <= 20; ++i) {
-        intBoard(i) = static_cast<std::int16_t>(i <= 10 ? i : i - 10);
+    for (int i = 1; i <= kBoxes; ++i) {
+        intBoard(i) = static_cast<std::int16_t>(i <= kPairs ? i : i - kPairs);
         sngKeys(i) = services.random.next();
     }
     // Bubble sort on the keys, the board along with them; equal keys stay put.
-    for (int pass = 1; pass <= 19; ++pass) {
-        for (int i = 1; i <= 20 - pass; ++i) {
+    for (int pass = 1; pass <= kBoxes - 1; ++pass) {
+        for (int i = 1; i <= kBoxes - pass; ++i) {
             if (sngKeys(i) > sngKeys(i + 1)) {
+                // One single-precision temporary serves both exchanges, as
+                // in the game's first form; a pair number (1 to 10) goes
+                // through it exactly.
                 float temp = sngKeys(i);
                 sngKeys(i) = sngKeys(i + 1);
                 sngKeys(i + 1) = temp;

@@ -51,10 +51,10 @@ void setUpFace(ui::PictureBox& face, ui::Twips at, const std::vector<ui::Indexed
     face.setSpokenContents("smiling face");
 }
 
-// Box k's place in the board frame: five to a row, a pitch of 1080 twips.
+// Box k's place in the board frame: row by row, a pitch of 1080 twips.
 ui::Twips boxPlace(int k)
 {
-    const int row = (k - 1) / 5 + 1, column = (k - 1) % 5 + 1;
+    const int row = (k - 1) / kBoardColumns + 1, column = (k - 1) % kBoardColumns + 1;
     return {120 + 1080 * (column - 1), 240 + 1080 * (row - 1), 1020, 1020};
 }
 
@@ -104,7 +104,7 @@ void frmPairwickGame::CreateControls()
     frameBoxArray.setForeColor(kFramePurple);
     frameBoxArray.setFont(arial(9.75, true));
 
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= kBoxes; ++k) {
         ui::PictureBox& box = picBox(k);
         box.setGeometry(boxPlace(k));
         box.setBorder(true);
@@ -152,7 +152,7 @@ void frmPairwickGame::CreateControls()
     setUpButton(cmdExit, {4320, 6600, 1335, 495}, "E&xit", {215, 221, 138});
 
     std::vector<ui::Control*> order = {&cmdStart, &cmdChange, &cmdHelp, &cmdExit};
-    for (int k = 1; k <= 20; ++k) order.push_back(&picBox(k));
+    for (int k = 1; k <= kBoxes; ++k) order.push_back(&picBox(k));
     order.push_back(&picExpression1);
     order.push_back(&picExpression2);
     form.setFocusOrder(order);
@@ -170,7 +170,7 @@ void frmPairwickGame::ConnectEvents()
     tmrWonGame.onTimer = [this] { tmrWonGame_Timer(); };
     tmrHideContents.onTimer = [this] { tmrHideContents_Timer(); };
     tmrHideBoxes.onTimer = [this] { tmrHideBoxes_Timer(); };
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= kBoxes; ++k) {
         const auto index = static_cast<std::int16_t>(k);
         picBox(k).setOnClick([this, index] { picBox_Click(index); });
         picBox(k).setOnKey([this, index](ui::BoxKey key) { picBox_KeyDown(index, key); });

@@ -103,4 +103,28 @@ bool writeIco(const std::string& path, const std::vector<ui::IndexedImage>& imag
     return static_cast<bool>(file);
 }
 
+namespace {
+
+std::uint32_t little(const std::string& d, std::size_t at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+} // namespace
+
+int icoImageCount(const std::string& d)
+{
+    if (d.size() < 6 || little(d, 0, 2) != 0 || little(d, 2, 2) != 1) return 0;
+    const std::size_t count = little(d, 4, 2);
+    if (d.size() < 6 + 16 * count) return 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        const std::uint64_t bytes = little(d, entry + 8, 4), offset = little(d, entry + 12, 4);
+        if (offset + bytes > d.size()) return 0;
+    }
+    return static_cast<int>(count);
+}
+
 } // namespace pictures

@@ -1,5 +1,5 @@
-// Writing icon (.ico) files with several images, as the toolkit can only
-// write one image to a file.
+// Icon (.ico) files: writing them with several images, as the toolkit can
+// only write one image to a file, and checking one before it is decoded.
 #pragma once
 
 #include "ui/image.h"
@@ -14,5 +14,9 @@ namespace pictures {
 // transparent pixels go into the mask.
 std::vector<std::uint8_t> icoBytes(const std::vector<ui::IndexedImage>& images);
 bool writeIco(const std::string& path, const std::vector<ui::IndexedImage>& images);
+
+// The number of images an icon file's directory lists, every one of them
+// lying within the file; 0 when it is no icon file.
+int icoImageCount(const std::string& bytes);
 
 } // namespace pictures

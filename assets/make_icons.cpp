@@ -4,8 +4,7 @@
 // pairwick-game-SIZE.png for 16, 32, 48 and 256 pixels, and pairwick-game.svg.
 #include "assets/ico_file.h"
 #include "assets/pictures.h"
-
-#include <QImage>
+#include "ui/qt_image.h"
 
 #include <cstdio>
 #include <fstream>
@@ -13,23 +12,12 @@
 
 namespace {
 
-QImage toQImage(const ui::IndexedImage& image)
-{
-    QImage out(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const ui::Color c = image.at(x, y);
-            out.setPixel(x, y, image.isTransparent(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b));
-        }
-    return out;
-}
-
 bool writeTheme(const std::string& folder)
 {
     bool ok = true;
     for (int size : {16, 32, 48, 256}) {
         const std::string path = folder + "/pairwick-game-" + std::to_string(size) + ".png";
-        ok = toQImage(pictures::windowIcon(size, 16)).save(QString::fromStdString(path), "PNG", 0) && ok;
+        ok = ui::toQImage(pictures::windowIcon(size, 16)).save(QString::fromStdString(path), "PNG", 0) && ok;
     }
     std::ofstream svg(folder + "/pairwick-game.svg");
     svg << pictures::windowIconSvg();

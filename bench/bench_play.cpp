@@ -7,7 +7,7 @@
 // only the clicks and their redraws are counted, so instructions per click
 // are the total divided by the clicks printed.
 #include "tests/support/harness.h"
-#include "ui/testing.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QTest>
@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     std::uint64_t clicks = 0;
     double slowest = 0;
     auto click = [&](int k) {
-        QWidget* box = ui::widgetOf(g.picBox(k));
+        QWidget* box = g.picBox(k).widget();
         if (!box->isVisible()) return;
         const auto t0 = std::chrono::steady_clock::now();
         if (counting) CALLGRIND_TOGGLE_COLLECT;

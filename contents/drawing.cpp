@@ -30,20 +30,20 @@ std::int16_t gridToY(long v) { return base::roundToInteger(static_cast<double>(v
 void frmPairwickGame::SetBoxScales()
 {
     // x from 0 to 66 across the inner area, y from 0 down to -66: one unit a pixel.
-    for (intBox = 1; intBox <= 20; ++intBox) picBox(intBox).setScale(0, 0, 66, -66);
+    for (intBox = 1; intBox <= kBoxes; ++intBox) picBox(intBox).setScale(0, 0, 66, -66);
 }
 
 void frmPairwickGame::ShowBoardInOrder()
 {
-    for (intBox = 1; intBox <= 20; ++intBox) {
-        intBoard(intBox) = static_cast<std::int16_t>(intBox <= 10 ? intBox : intBox - 10);
+    for (intBox = 1; intBox <= kBoxes; ++intBox) {
+        intBoard(intBox) = static_cast<std::int16_t>(intBox <= kPairs ? intBox : intBox - kPairs);
         DrawBox();
     }
 }
 
 void frmPairwickGame::ClearAllBoxes()
 {
-    for (int k = 1; k <= 20; ++k) picBox(k).clear();
+    for (int k = 1; k <= kBoxes; ++k) picBox(k).clear();
 }
 
 void frmPairwickGame::NextContentKind()
@@ -74,7 +74,7 @@ void frmPairwickGame::DrawFigure()
 {
     const int pair = intBoard(intBox);
     const bool shape = strContentKind == "Shape";
-    for (int s = 1; s <= 4; ++s) DrawSegment(shape ? strShapes(s, pair) : strCrossedLines(s, pair));
+    for (int s = 1; s <= kSegments; ++s) DrawSegment(shape ? strShapes(s, pair) : strCrossedLines(s, pair));
     if (shape && pair == 10) {
         DrawSegment(strShapeExtra1);
         DrawSegment(strShapeExtra2);

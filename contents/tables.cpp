@@ -5,10 +5,10 @@
 namespace {
 
 // A symbol stands where a printed digit stands: one blank, then the symbol.
-const char* const kSymbols[10] = {" ~", " !", " @", " #", " $", " %", " &", " *", " +", " \\"};
+const char* const kSymbols[kPairs] = {" ~", " !", " @", " #", " $", " %", " &", " *", " +", " \\"};
 
 // Segment s of figure k, as four signed grid values x1 y1 x2 y2.
-const char* const kShapes[10][4] = {
+const char* const kShapes[kPairs][kSegments] = {
     {" 3 3 3-3", " 3-3-3-3", "-3-3-3 3", "-3 3 3 3"},   // square
     {" 2 4 2-4", " 2-4-2-4", "-2-4-2 4", "-2 4 2 4"},   // upright rectangle
     {" 0 4 4 0", " 4 0 0-4", " 0-4-4 0", "-4 0 0 4"},   // diamond
@@ -21,7 +21,7 @@ const char* const kShapes[10][4] = {
     {" 2 3 4 0", " 4 0 2-3", " 2-3-2-3", "-2-3-4 0"},   // hexagon, closed by the two extras
 };
 
-const char* const kCrossedLines[10][4] = {
+const char* const kCrossedLines[kPairs][kSegments] = {
     {" 0 2 0-2", " 2 0-2 0", " 0 2 0-2", " 2 0-2 0"},   // small +
     {" 2 2-2-2", " 2-2-2 2", " 2 2-2-2", " 2-2-2 2"},   // small x
     {" 0 2 0-2", " 2 0-2 0", " 2 2-2-2", " 2-2-2 2"},   // small star
@@ -38,12 +38,12 @@ const char* const kCrossedLines[10][4] = {
 
 void frmPairwickGame::LoadContentTables()
 {
-    for (int k = 1; k <= 10; ++k) intDigits(k) = static_cast<std::int16_t>(k - 1);
-    for (int k = 1; k <= 10; ++k) strSymbols(k) = kSymbols[k - 1];
-    for (int k = 1; k <= 10; ++k)
-        for (int s = 1; s <= 4; ++s) strShapes(s, k) = kShapes[k - 1][s - 1];
+    for (int k = 1; k <= kPairs; ++k) intDigits(k) = static_cast<std::int16_t>(k - 1);
+    for (int k = 1; k <= kPairs; ++k) strSymbols(k) = kSymbols[k - 1];
+    for (int k = 1; k <= kPairs; ++k)
+        for (int s = 1; s <= kSegments; ++s) strShapes(s, k) = kShapes[k - 1][s - 1];
     strShapeExtra1 = "-4 0-2 3";
     strShapeExtra2 = "-2 3 2 3";
-    for (int k = 1; k <= 10; ++k)
-        for (int s = 1; s <= 4; ++s) strCrossedLines(s, k) = kCrossedLines[k - 1][s - 1];
+    for (int k = 1; k <= kPairs; ++k)
+        for (int s = 1; s <= kSegments; ++s) strCrossedLines(s, k) = kCrossedLines[k - 1][s - 1];
 }

@@ -6,11 +6,8 @@
 
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kRows = 4;
-
-int rowOf(int box) { return (box - 1) / kColumns; }
-int columnOf(int box) { return (box - 1) % kColumns; }
+int rowOf(int box) { return (box - 1) / kBoardColumns; }
+int columnOf(int box) { return (box - 1) % kBoardColumns; }
 
 } // namespace
 
@@ -33,11 +30,11 @@ void frmPairwickGame::MoveBoxFocus(std::int16_t from, ui::BoxKey key)
     int step = 0, count = 0;
     switch (key) {
     case ui::BoxKey::Left: step = -1; count = columnOf(from); break;
-    case ui::BoxKey::Right: step = 1; count = kColumns - 1 - columnOf(from); break;
-    case ui::BoxKey::Up: step = -kColumns; count = rowOf(from); break;
-    case ui::BoxKey::Down: step = kColumns; count = kRows - 1 - rowOf(from); break;
-    case ui::BoxKey::Home: step = 1; count = 20; from = 0; break;
-    case ui::BoxKey::End: step = -1; count = 20; from = 21; break;
+    case ui::BoxKey::Right: step = 1; count = kBoardColumns - 1 - columnOf(from); break;
+    case ui::BoxKey::Up: step = -kBoardColumns; count = rowOf(from); break;
+    case ui::BoxKey::Down: step = kBoardColumns; count = kBoardRows - 1 - rowOf(from); break;
+    case ui::BoxKey::Home: step = 1; count = kBoxes; from = 0; break;
+    case ui::BoxKey::End: step = -1; count = kBoxes; from = kBoxes + 1; break;
     case ui::BoxKey::Press: return;
     }
     for (int k = from + step, n = 0; n < count; k += step, ++n) {
@@ -53,7 +50,7 @@ void frmPairwickGame::MoveBoxFocus(std::int16_t from, ui::BoxKey key)
 void frmPairwickGame::FocusNearestBox(std::int16_t from)
 {
     int nearest = 0, nearestDistance = 0;
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= kBoxes; ++k) {
         if (!picBox(k).visible()) continue;
         const int dr = rowOf(k) - rowOf(from), dc = columnOf(k) - columnOf(from);
         const int distance = dr * dr + dc * dc;

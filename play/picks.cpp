@@ -6,7 +6,6 @@
 
 namespace {
 constexpr int kTryLimit = 1000;
-constexpr int kPairs = 10;
 }
 
 void frmPairwickGame::picBox_Click(std::int16_t index)

@@ -1,7 +1,7 @@
 // What a box shows: segments as four one-pixel strokes, the figures of both
 // line kinds, printed digits and symbols, and the cycle of content kinds.
 #include "tests/support/harness.h"
-#include "ui/testing.h"
+#include "ui/widgets.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -163,7 +163,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(int, pair);
-        const QFontMetrics fm(ui::widgetOf(g().picBox(1))->font());
+        const QFontMetrics fm(g().picBox(1).widget()->font());
         const QString text = kind == "Digit" ? " " + QString::number(pair - 1) : QString::fromStdString(g().strSymbols(pair));
         const Pixels ink = inkOf(h->drawPair(kind.toStdString(), pair));
         QVERIFY(!ink.empty());

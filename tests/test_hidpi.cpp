@@ -2,7 +2,6 @@
 // faces and the icon are drawn at device resolution, not scaled up: every
 // stroke pixel becomes a 2 x 2 block, text and faces gain detail.
 #include "tests/support/harness.h"
-#include "ui/testing.h"
 #include "ui/widgets.h"
 
 #include <QImageReader>
@@ -49,7 +48,7 @@ class HighDpiTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Harness> h;
     frmPairwickGame& g() { return *h->game; }
-    ui::PictureWidget* box(int k) { return static_cast<ui::PictureWidget*>(ui::widgetOf(g().picBox(k))); }
+    ui::PictureWidget* box(int k) { return g().picBox(k).widget(); }
 
 private slots:
     void initTestCase()
@@ -104,7 +103,7 @@ private slots:
 
     void facesUseTheirLargerImage()
     {
-        auto* face = static_cast<ui::PictureWidget*>(ui::widgetOf(g().picExpression1));
+        auto* face = g().picExpression1.widget();
         QCOMPARE(face->canvas().size(), QSize(64, 64));
         g().ShowFace(g().strFaceLaugh);
         QImage expected(64, 64, QImage::Format_RGB32);

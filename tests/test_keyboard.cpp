@@ -3,7 +3,7 @@
 // (and a mouse player never does), the boxes' press action, and what is
 // announced as it comes.
 #include "tests/support/harness.h"
-#include "ui/testing.h"
+#include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -318,8 +318,7 @@ private slots:
 
     void screenReadersHearEachMessageAsItComes()
     {
-        std::vector<std::string> announced;
-        ui::watchAnnouncements([&announced](const std::string& text) { announced.push_back(text); });
+        ScreenReaderEar ear;
         startOrderedGame(2);
         key(Qt::Key_Space);
         key(Qt::Key_Right);
@@ -330,7 +329,6 @@ private slots:
         g().picBox(5).setFocus();
         key(Qt::Key_Space);
         h->clickBox(15);   // by mouse: the box's contents are not announced
-        ui::watchAnnouncements(nullptr);
         const std::vector<std::string> expected = {
             "Click on a green box.",
             "Box 2, shows 1", "Guess the matching box.",
@@ -341,7 +339,7 @@ private slots:
             "Box 5, shows 4", "Guess the matching box.",
             "You found a match!",
         };
-        QCOMPARE(announced, expected);
+        QCOMPARE(ear.texts(), expected);
     }
 
     // A screen reader on a busy machine falls behind, and Orca passes over
@@ -350,8 +348,7 @@ private slots:
     // of its own that says it.
     void aScreenReaderThreeTriesBehindMissesNothing()
     {
-        std::multiset<std::string> announced;
-        ui::watchAnnouncements([&announced](const std::string& text) { announced.insert(text); });
+        ScreenReaderEar ear;
         startOrderedGame(1);
         for (auto [a, b] : {std::pair{1, 2}, {3, 4}, {5, 15}}) {
             g().picBox(a).setFocus();
@@ -360,15 +357,37 @@ private slots:
             key(Qt::Key_Space);
             h->advance(2000);
         }
-        ui::watchAnnouncements(nullptr);
-        QCOMPARE(announced.size(), std::size_t(16));
+        const std::vector<std::string> expected = {
+            "Click on a green box.",
+            "Box 1, shows 0", "Guess the matching box.", "Box 2, shows 1", "Sorry, try again.", "Click on a green box.",
+            "Box 3, shows 2", "Guess the matching box.", "Box 4, shows 3", "Sorry, try again.", "Click on a green box.",
+            "Box 5, shows 4", "Guess the matching box.", "Box 15, shows 4", "You found a match!", "Click on a green box.",
+        };
+        QCOMPARE(ear.texts(), expected);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        std::set<QObject*> objects;
+        for (const auto& heard : ear.heard) {
+            QVERIFY2(objects.insert(heard.from).second, heard.text.c_str());
+            QCOMPARE(QAccessible::queryAccessibleInterface(heard.from)->text(QAccessible::Name).toStdString(), heard.text);
+        }
+#endif
+    }
 
-        std::multiset<std::string> held;
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(h->window());
-        for (int i = 0; i < window->childCount(); ++i)
-            if (QAccessibleInterface* child = window->child(i); child->role() == QAccessible::Notification)
-                held.insert(child->text(QAccessible::Name).toStdString());
-        QVERIFY(std::includes(held.begin(), held.end(), announced.begin(), announced.end()));
+    // A screen reader that starts after the game still hears it; with none
+    // listening, nothing is made for one.
+    void theAnnouncerComesWithAScreenReader()
+    {
+        auto notifications = [this] {
+            int n = 0;
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(h->window());
+            for (int i = 0; i < window->childCount(); ++i) n += window->child(i)->role() == QAccessible::Notification;
+            return n;
+        };
+        QCOMPARE(notifications(), 0);
+        h->clickButton(g().cmdStart);
+        ScreenReaderEar ear;
+        h->clickButton(g().cmdStart);
+        QCOMPARE(ear.texts(), std::vector<std::string>{"<<Game Paused>>"});
     }
 };
 

@@ -2,7 +2,6 @@
 // boxes that keep their drawing, user scales, printing, access keys, and
 // the run-time's rounding, text and file operations.
 #include "tests/support/harness.h"
-#include "ui/testing.h"
 #include "ui/controls.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -345,11 +344,11 @@ private slots:
         box.setVisible(false);
         box.line(10, -5, 20, -5);            // drawn before anything is shown
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(ui::widgetOf(window)));
-        auto* w = static_cast<ui::PictureWidget*>(ui::widgetOf(box));
+        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        auto* w = box.widget();
         QCOMPARE(w->canvas().size(), QSize(66, 66));
         box.setVisible(true);
-        const QImage shown = ui::widgetOf(box)->grab().toImage();
+        const QImage shown = box.widget()->grab().toImage();
         QCOMPARE(QColor(shown.pixel(1 + 15, 1 + 5)), QColor(0, 0, 128));   // inside the border
         QCOMPARE(QColor(shown.pixel(0, 0)), QColor(0, 0, 0));              // the border itself
         QCOMPARE(QColor(shown.pixel(1 + 15, 1 + 6)), QColor(192, 255, 192));
@@ -365,7 +364,7 @@ private slots:
         box.line(33, -7, 33, -7);
         box.setScale(-1, 1, 1, -1);           // centred, y up: (-1, 1) is top-left
         box.line(0, 0, 0, 0);
-        const QImage& c = static_cast<ui::PictureWidget*>(ui::widgetOf(box))->canvas();
+        const QImage& c = box.widget()->canvas();
         QCOMPARE(QColor(c.pixel(0, 0)), QColor(0, 0, 0));
         QCOMPARE(QColor(c.pixel(65, 65)), QColor(0, 0, 0));
         QCOMPARE(QColor(c.pixel(33, 7)), QColor(0, 0, 0));
@@ -380,7 +379,7 @@ private slots:
         gameBox(box, {255, 255, 255}, {0, 0, 0});
         box.line(10, -20, 10, -30);
         box.line(40, -10, 30, -10);
-        const QImage& c = static_cast<ui::PictureWidget*>(ui::widgetOf(box))->canvas();
+        const QImage& c = box.widget()->canvas();
         int vertical = 0, horizontal = 0;
         for (int y = 0; y < 66; ++y) vertical += c.pixel(10, y) == qRgb(0, 0, 0);
         for (int x = 0; x < 66; ++x) horizontal += c.pixel(x, 10) == qRgb(0, 0, 0);
@@ -402,7 +401,7 @@ private slots:
         printed.clear();
         printed.printNumber(7);
         expected.print(" 7");
-        auto canvas = [](ui::PictureBox& b) { return static_cast<ui::PictureWidget*>(ui::widgetOf(b))->canvas(); };
+        auto canvas = [](ui::PictureBox& b) { return b.widget()->canvas(); };
         QCOMPARE(canvas(printed), canvas(expected));
         expected.clear();
         expected.print("-7");
@@ -420,20 +419,20 @@ private slots:
         int clicks = 0;
         button.onClick = [&] { ++clicks; };
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(ui::widgetOf(window)));
-        QTest::keyClick(ui::widgetOf(window), Qt::Key_S, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+        QTest::keyClick(window.widget(), Qt::Key_S, Qt::AltModifier);
         QCOMPARE(clicks, 1);
         QVERIFY(button.hasFocus());
         // Hammered, every press counts.
-        for (int i = 0; i < 5; ++i) QTest::keyClick(ui::widgetOf(window), Qt::Key_S, Qt::AltModifier);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(window.widget(), Qt::Key_S, Qt::AltModifier);
         QCOMPARE(clicks, 6);
         // The focused button is pressed by Space and by Enter.
-        QTest::keyClick(ui::widgetOf(button), Qt::Key_Space);
-        QTest::keyClick(ui::widgetOf(button), Qt::Key_Return);
+        QTest::keyClick(button.widget(), Qt::Key_Space);
+        QTest::keyClick(button.widget(), Qt::Key_Return);
         QCOMPARE(clicks, 8);
         QCOMPARE(button.caption(), std::string("&Start New Game"));
-        QCOMPARE(static_cast<QPushButton*>(ui::widgetOf(button))->text(), QString("&Start New Game"));
-        QVERIFY(ui::widgetOf(window)->style()->styleHint(QStyle::SH_UnderlineShortcut) != 0);
+        QCOMPARE(button.widget()->text(), QString("&Start New Game"));
+        QVERIFY(window.widget()->style()->styleHint(QStyle::SH_UnderlineShortcut) != 0);
     }
 
     // The real message box: one OK button, no icon on it, under every style.
@@ -470,8 +469,8 @@ private slots:
         int clicks = 0;
         box.setOnClick([&] { ++clicks; });
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(ui::widgetOf(window)));
-        QWidget* w = ui::widgetOf(box);
+        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        QWidget* w = box.widget();
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(clicks, 1);
         QTest::mouseClick(w, Qt::RightButton, {}, QPoint(30, 30));

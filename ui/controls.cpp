@@ -1,16 +1,17 @@
 #include "ui/controls.h"
 
+#include "assets/ico_file.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "ui/announcer.h"
+#include "ui/qt_image.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QBuffer>
 #include <QIcon>
 #include <QImageReader>
-#include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 
 #include <map>
 #include <optional>
@@ -20,10 +21,6 @@ namespace ui {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// A control's widget, and the handle a control keeps of it.
-QWidget* qw(Native* native) { return reinterpret_cast<QWidget*>(native); }
-Native* handle(QWidget* widget) { return reinterpret_cast<Native*>(widget); }
 
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c)
 {
@@ -37,130 +34,132 @@ QRect toPixels(Twips t)
     return {twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height)};
 }
 
-// A caption drawn in the label's own font, or smaller when it would not fit
-// ("1000" tries in a label laid out for three digits): never cut off.
-void fitCaption(QLabel* label)
-{
-    if (!label->property("ownFont").isValid()) return;   // no font of its own yet
-    const QFont own = label->property("ownFont").value<QFont>();
-    QFont font = own;
-    const int room = label->contentsRect().width();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > room) {
-        if (font.pixelSize() > 6) font.setPixelSize(font.pixelSize() - 1);
-        else if (font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() - 0.5);
-        else break;
-    }
-    if (font != label->font()) label->setFont(font);
-}
-
 } // namespace
 
 // --- Control ---
 
-Control::Control(Native* native, std::string name) : native_(native), name_(std::move(name))
+Control::Control(QWidget* widget, Window& window, std::string name) : widget_(widget), window_(window), name_(std::move(name))
 {
-    qw(native_)->setObjectName(qs(name_));
+    widget_->setObjectName(qs(name_));
 }
 
-void Control::setGeometry(Twips t)
-{
-    qw(native_)->setGeometry(toPixels(t));
-    if (auto* label = qobject_cast<QLabel*>(qw(native_))) fitCaption(label);
-}
-
-void Control::setVisible(bool visible) { qw(native_)->setVisible(visible); }
-bool Control::visible() const { return !qw(native_)->isHidden(); }
-void Control::setFocus() { qw(native_)->setFocus(Qt::OtherFocusReason); }
-void Control::setSpokenName(const std::string& name) { qw(native_)->setAccessibleName(qs(name)); }
+void Control::setGeometry(Twips t) { widget_->setGeometry(toPixels(t)); }
+void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+bool Control::visible() const { return !widget_->isHidden(); }
+void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::setSpokenName(const std::string& name) { widget_->setAccessibleName(qs(name)); }
 // The window's focus widget, also while another window is the active one.
-bool Control::hasFocus() const { return qw(native_)->window()->focusWidget() == qw(native_); }
+bool Control::hasFocus() const { return widget_->window()->focusWidget() == widget_; }
 
 // --- Window ---
 
-Window::Window(std::string name) : Control(handle(new WindowWidget), std::move(name))
+// Makes the window's announcer once a screen reader listens: Qt learns of
+// one only after the window is made, and may never.
+class Window::ScreenReaderWatch : public QAccessible::ActivationObserver {
+public:
+    explicit ScreenReaderWatch(Window& window) : window_(window) { QAccessible::installActivationObserver(this); }
+    ~ScreenReaderWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && !window_.announcer_) window_.announcer_ = std::make_unique<Announcer>(window_.windowWidget_);
+    }
+private:
+    Window& window_;
+};
+
+Window::Window(std::string name) : Control(new WindowWidget, *this, std::move(name)), windowWidget_(static_cast<WindowWidget*>(widget_))
 {
     installLook();
     installAccessibility();
-    addAnnouncers(qw(native_));
+    watch_ = std::make_unique<ScreenReaderWatch>(*this);
+    watch_->accessibilityActiveChanged(QAccessible::isActive());
 }
 
-Window::~Window() { delete qw(native_); }
+Window::~Window()
+{
+    watch_.reset();
+    announcer_.reset();
+    delete windowWidget_;
+}
 
-void Window::setTitle(const std::string& title) { qw(native_)->setWindowTitle(qs(title)); }
+void Window::setTitle(const std::string& title) { windowWidget_->setWindowTitle(qs(title)); }
 
 void Window::setClientArea(Twips t)
 {
-    qw(native_)->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    windowWidget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const QRect r = toPixels(t);
-    qw(native_)->setFixedSize(r.size());
+    windowWidget_->setFixedSize(r.size());
     // A top-level widget's geometry is its client area, frame excluded.
-    qw(native_)->setGeometry(r);
+    windowWidget_->setGeometry(r);
 }
 
-void Window::setBackColor(Color c) { setPaletteColor(qw(native_), QPalette::Window, c); }
+void Window::setBackColor(Color c) { setPaletteColor(windowWidget_, QPalette::Window, c); }
 
 void Window::setIcon(const std::vector<IndexedImage>& images)
 {
     QIcon icon;
     for (const auto& image : images) icon.addPixmap(QPixmap::fromImage(toQImage(image)));
-    qw(native_)->setWindowIcon(icon);
+    windowWidget_->setWindowIcon(icon);
 }
 
 void Window::setFocusOrder(const std::vector<Control*>& order)
 {
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(qw(nativeOf(*order[i - 1])), qw(nativeOf(*order[i])));
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
-void Window::show() { qw(native_)->show(); }
+void Window::show() { windowWidget_->show(); }
 
-void Window::closeAndEnd() { qw(native_)->close(); }
+void Window::closeAndEnd() { windowWidget_->close(); }
+
+void Window::announce(const std::string& text)
+{
+    if (announcer_) announcer_->announce(qs(text));
+}
 
 // --- Frame ---
 
-Frame::Frame(Control& parent, std::string name) : Control(handle(new FrameWidget(qw(nativeOf(parent)))), std::move(name)) {}
-
-FrameWidget* Frame::frame() const { return static_cast<FrameWidget*>(qw(native_)); }
+Frame::Frame(Control& parent, std::string name)
+    : Control(new FrameWidget(parent.widget()), parent.window(), std::move(name)), frame_(static_cast<FrameWidget*>(widget_)) {}
 
 void Frame::setCaption(const std::string& caption)
 {
-    frame()->caption = qs(caption);
-    if (!caption.empty()) qw(native_)->setAccessibleName(qs(caption));
-    qw(native_)->update();
+    frame_->caption = qs(caption);
+    if (!caption.empty()) frame_->setAccessibleName(qs(caption));
+    frame_->update();
 }
 
-std::string Frame::caption() const { return frame()->caption.toStdString(); }
+std::string Frame::caption() const { return frame_->caption.toStdString(); }
 
 void Frame::setBackColor(Color c)
 {
-    frame()->back = toQColor(c);
-    qw(native_)->update();
+    frame_->back = toQColor(c);
+    frame_->update();
 }
 
 void Frame::setForeColor(Color c)
 {
-    frame()->fore = toQColor(c);
-    qw(native_)->update();
+    frame_->fore = toQColor(c);
+    frame_->update();
 }
 
-void Frame::setFont(const Font& f) { qw(native_)->setFont(toQFont(f)); }
+void Frame::setFont(const Font& f) { frame_->setFont(toQFont(f)); }
 
 // --- Label ---
 
-Label::Label(Control& parent, std::string name) : Control(handle(new QLabel(qw(nativeOf(parent)))), std::move(name))
+Label::Label(Control& parent, std::string name)
+    : Control(new CaptionLabel(parent.widget()), parent.window(), std::move(name)), label_(static_cast<CaptionLabel*>(widget_))
 {
-    auto* label = static_cast<QLabel*>(qw(native_));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Label::setCaption(const std::string& caption)
 {
-    auto* label = static_cast<QLabel*>(qw(native_));
-    label->setText(qs(caption));
-    fitCaption(label);
-    if (!spokenPrefix_.empty()) qw(native_)->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
-    if (announced_ && !caption.empty()) announce(qw(native_), qs(caption));
+    label_->setText(qs(caption));
+    label_->fit();
+    if (!spokenPrefix_.empty()) label_->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
+    if (announced_ && !caption.empty()) window_.announce(caption);
 }
 
 void Label::setAnnounced() { announced_ = true; }
@@ -171,88 +170,82 @@ void Label::setSpokenPrefix(const std::string& prefix)
     setCaption(caption());
 }
 
-std::string Label::caption() const { return static_cast<QLabel*>(qw(native_))->text().toStdString(); }
+std::string Label::caption() const { return label_->text().toStdString(); }
 
 void Label::setBackColor(Color c)
 {
-    qw(native_)->setAutoFillBackground(true);
-    setPaletteColor(qw(native_), QPalette::Window, c);
+    label_->setAutoFillBackground(true);
+    setPaletteColor(label_, QPalette::Window, c);
 }
 
-void Label::setTransparent() { qw(native_)->setAutoFillBackground(false); }
-void Label::setForeColor(Color c) { setPaletteColor(qw(native_), QPalette::WindowText, c); }
-Color Label::foreColor() const { return fromQColor(qw(native_)->palette().color(QPalette::WindowText)); }
-void Label::setFont(const Font& f)
-{
-    qw(native_)->setFont(toQFont(f));
-    qw(native_)->setProperty("ownFont", toQFont(f));
-    fitCaption(static_cast<QLabel*>(qw(native_)));
-}
+void Label::setTransparent() { label_->setAutoFillBackground(false); }
+void Label::setForeColor(Color c) { setPaletteColor(label_, QPalette::WindowText, c); }
+Color Label::foreColor() const { return fromQColor(label_->palette().color(QPalette::WindowText)); }
+void Label::setFont(const Font& f) { label_->setOwnFont(toQFont(f)); }
 
 void Label::setAlignment(Align a)
 {
     const Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
-    static_cast<QLabel*>(qw(native_))->setAlignment(h | Qt::AlignTop);
+    label_->setAlignment(h | Qt::AlignTop);
 }
 
 // --- Button ---
 
-Button::Button(Control& parent, std::string name) : Control(handle(new ButtonWidget(qw(nativeOf(parent)))), std::move(name))
+Button::Button(Control& parent, std::string name)
+    : Control(new ButtonWidget(parent.widget()), parent.window(), std::move(name)), button_(static_cast<QPushButton*>(widget_))
 {
-    QObject::connect(static_cast<QPushButton*>(qw(native_)), &QPushButton::clicked, [this] {
+    QObject::connect(button_, &QPushButton::clicked, [this] {
         if (onClick) onClick();
     });
 }
 
-void Button::setCaption(const std::string& caption) { static_cast<QPushButton*>(qw(native_))->setText(qs(caption)); }
-std::string Button::caption() const { return static_cast<QPushButton*>(qw(native_))->text().toStdString(); }
-void Button::setBackColor(Color c) { setPaletteColor(qw(native_), QPalette::Button, c); }
-void Button::setFont(const Font& f) { qw(native_)->setFont(toQFont(f)); }
-void Button::click() { static_cast<QPushButton*>(qw(native_))->click(); }
+void Button::setCaption(const std::string& caption) { button_->setText(qs(caption)); }
+std::string Button::caption() const { return button_->text().toStdString(); }
+void Button::setBackColor(Color c) { setPaletteColor(button_, QPalette::Button, c); }
+void Button::setFont(const Font& f) { button_->setFont(toQFont(f)); }
+void Button::click() { button_->click(); }
 
 // --- PictureBox ---
 
 PictureBox::PictureBox(Control& parent, std::string name)
-    : Control(handle(new PictureWidget(qw(nativeOf(parent)))), std::move(name))
+    : Control(new PictureWidget(parent.widget()), parent.window(), std::move(name)), picture_(static_cast<PictureWidget*>(widget_))
 {
-    qw(native_)->setFocusPolicy(Qt::NoFocus);
+    picture_->setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureBox::setOnClick(std::function<void()> handler) { picture()->clicked = std::move(handler); }
-void PictureBox::setOnKey(std::function<void(BoxKey)> handler) { picture()->keyed = std::move(handler); }
+void PictureBox::setOnClick(std::function<void()> handler) { picture_->clicked = std::move(handler); }
+void PictureBox::setOnKey(std::function<void(BoxKey)> handler) { picture_->keyed = std::move(handler); }
 
-PictureWidget* PictureBox::picture() const { return static_cast<PictureWidget*>(qw(native_)); }
-
-void PictureBox::setBackColor(Color c) { picture()->setBack(toQColor(c)); }
-void PictureBox::setForeColor(Color c) { picture()->fore = toQColor(c); }
-void PictureBox::setFont(const Font& f) { qw(native_)->setFont(toQFont(f)); }
-void PictureBox::setBorder(bool flatSingle) { picture()->setBorder(flatSingle); }
+void PictureBox::setBackColor(Color c) { picture_->setBack(toQColor(c)); }
+void PictureBox::setForeColor(Color c) { picture_->fore = toQColor(c); }
+void PictureBox::setFont(const Font& f) { picture_->setFont(toQFont(f)); }
+void PictureBox::setBorder(bool flatSingle) { picture_->setBorder(flatSingle); }
 // Reached with Tab, never by a click: a click on a box before a game must not move the focus.
-void PictureBox::setTakesFocus(bool takes) { qw(native_)->setFocusPolicy(takes ? Qt::TabFocus : Qt::NoFocus); }
+void PictureBox::setTakesFocus(bool takes) { picture_->setFocusPolicy(takes ? Qt::TabFocus : Qt::NoFocus); }
 
 void PictureBox::setScale(double left, double top, double right, double bottom)
 {
-    picture()->setScale(left, top, right, bottom);
+    picture_->setScale(left, top, right, bottom);
 }
 
 void PictureBox::clear()
 {
-    picture()->clear();
+    picture_->clear();
     setSpokenContents("");
 }
 
 void PictureBox::setSpokenContents(const std::string& contents)
 {
     const QString text = qs(contents);
-    if (picture()->spokenContents == text) return;
-    picture()->spokenContents = text;
-    QAccessibleEvent event(qw(native_), QAccessible::DescriptionChanged);
+    if (picture_->spokenContents == text) return;
+    picture_->spokenContents = text;
+    QAccessibleEvent event(picture_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
-    if (picture()->keyed && qw(native_)->hasFocus() && !text.isEmpty())
-        announce(qw(native_), qw(native_)->accessibleName() + QStringLiteral(", shows ") + text);
+    if (picture_->keyed && picture_->hasFocus() && !text.isEmpty())
+        window_.announce(picture_->accessibleName().toStdString() + ", shows " + contents);
 }
 
-void PictureBox::print(const std::string& text) { picture()->print(qs(text)); }
+void PictureBox::print(const std::string& text) { picture_->print(qs(text)); }
 void PictureBox::printNumber(long value)
 {
     // A number prints with a leading blank where its sign would stand.
@@ -260,13 +253,13 @@ void PictureBox::printNumber(long value)
     text += base::numberToText(value);
     print(text);
 }
-void PictureBox::line(double x1, double y1, double x2, double y2) { picture()->line(x1, y1, x2, y2); }
+void PictureBox::line(double x1, double y1, double x2, double y2) { picture_->line(x1, y1, x2, y2); }
 
 void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)
 {
     QList<QImage> images;
     for (const auto& image : sizes) images << toQImage(image);
-    picture()->setPicture(images);
+    picture_->setPicture(images);
 }
 
 namespace {
@@ -276,28 +269,6 @@ namespace {
 constexpr std::size_t kMaxPictureFileBytes = 256 * 1024;
 constexpr int kMaxPictureImages = 8;
 constexpr int kMaxPictureSide = 256;
-
-std::uint32_t little(const std::string& d, std::size_t at, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[at + static_cast<std::size_t>(i)]);
-    return v;
-}
-
-// The number of images its directory lists, or 0 when it is no icon file
-// the face boxes can use.
-int usableIconImages(const std::string& d)
-{
-    if (d.size() < 6 || little(d, 0, 2) != 0 || little(d, 2, 2) != 1) return 0;
-    const int count = static_cast<int>(little(d, 4, 2));
-    if (count < 1 || count > kMaxPictureImages || d.size() < 6 + 16 * static_cast<std::size_t>(count)) return 0;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t entry = 6 + 16 * static_cast<std::size_t>(i);
-        const std::uint64_t bytes = little(d, entry + 8, 4), offset = little(d, entry + 12, 4);
-        if (offset + bytes > d.size()) return 0;
-    }
-    return count;
-}
 
 // The images of an icon file, as one icon, and its own size. The file is
 // read (a few KB) each time, but decoded again only when its bytes
@@ -316,8 +287,8 @@ std::optional<Picture> readPictureFile(const std::string& path)
     };
     static std::map<std::string, Entry> cache;
     const std::optional<std::string> bytes = base::readFile(path, kMaxPictureFileBytes);
-    const int count = bytes ? usableIconImages(*bytes) : 0;
-    if (!count) {
+    const int count = bytes ? pictures::icoImageCount(*bytes) : 0;
+    if (count < 1 || count > kMaxPictureImages) {
         cache.erase(path);
         return std::nullopt;
     }
@@ -346,10 +317,10 @@ bool PictureBox::loadPicture(const std::string& path)
 {
     const std::optional<Picture> read = readPictureFile(path);
     if (!read) return false;
-    picture()->setPicture(read->icon, read->ownSize);
+    picture_->setPicture(read->icon, read->ownSize);
     return true;
 }
 
-void PictureBox::setPictureFrom(const PictureBox& other) { picture()->setPictureFrom(*other.picture()); }
+void PictureBox::setPictureFrom(const PictureBox& other) { picture_->setPictureFrom(*other.picture_); }
 
 } // namespace ui

@@ -1,25 +1,28 @@
 // The window and its controls as the game sees them: captions, colours,
 // fonts, visibility, focus and the few drawing operations of a picture box.
-// Positions and sizes are given in twips; the widgets behind them are the
-// toolkit's business.
+// Positions and sizes are given in twips. Each control holds the widget
+// behind it, a class that is only named here: the game, which includes no
+// Qt header, can do nothing with it, and the tests can look at it.
 #pragma once
 
 #include "ui/image.h"
 #include "ui/types.h"
 
-#include <array>
-#include <cassert>
-#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QPushButton;
+class QWidget;
+
 namespace ui {
 
-// The toolkit's widget behind a control: opaque outside the toolkit layer.
-class Native;
-class PictureWidget;
+class Announcer;
+class CaptionLabel;
 class FrameWidget;
+class PictureWidget;
+class Window;
 class WindowWidget;
 
 class Control {
@@ -35,14 +38,15 @@ public:
     // What a screen reader calls the control.
     void setSpokenName(const std::string& name);
     const std::string& name() const { return name_; }
+    QWidget* widget() const { return widget_; }
+    Window& window() const { return window_; }
 
 protected:
-    Control(Native* native, std::string name);
+    Control(QWidget* widget, Window& window, std::string name);
     ~Control() = default;
-    static Native* nativeOf(const Control& c) { return c.native_; }
-    Native* native_;
+    QWidget* widget_;
+    Window& window_;
     std::string name_;
-    friend struct NativeAccess;   // the tests' way to the widget (ui/testing.h)
 };
 
 // The one top-level window.
@@ -59,6 +63,16 @@ public:
     void show();
     // Closes the window and ends the program: no game event runs afterwards.
     void closeAndEnd();
+    // A screen reader, if one is listening, says the text now, wherever the
+    // focus is.
+    void announce(const std::string& text);
+    WindowWidget* widget() const { return windowWidget_; }
+
+private:
+    class ScreenReaderWatch;
+    WindowWidget* windowWidget_;
+    std::unique_ptr<Announcer> announcer_;   // only while a screen reader listens
+    std::unique_ptr<ScreenReaderWatch> watch_;
 };
 
 // A frame: a bordered area with an optional caption that holds controls.
@@ -70,8 +84,9 @@ public:
     void setBackColor(Color c);
     void setForeColor(Color c);
     void setFont(const Font& f);
+    FrameWidget* widget() const { return frame_; }
 private:
-    FrameWidget* frame() const;
+    FrameWidget* frame_;
 };
 
 class Label : public Control {
@@ -90,7 +105,9 @@ public:
     void setSpokenPrefix(const std::string& prefix);
     // A screen reader says each caption as it is set, wherever the focus is.
     void setAnnounced();
+    CaptionLabel* widget() const { return label_; }
 private:
+    CaptionLabel* label_;
     std::string spokenPrefix_;
     bool announced_ = false;
 };
@@ -105,6 +122,9 @@ public:
     void setFont(const Font& f);
     void click();
     std::function<void()> onClick;
+    QPushButton* widget() const { return button_; }
+private:
+    QPushButton* button_;
 };
 
 // A picture box that keeps what is drawn in it, also while hidden and
@@ -150,23 +170,9 @@ public:
     // A screen reader's press action comes as BoxKey::Press too. A box that
     // answers keys shows a focus frame while it has the keyboard focus.
     void setOnKey(std::function<void(BoxKey)> handler);
+    PictureWidget* widget() const { return picture_; }
 private:
-    PictureWidget* picture() const;
-};
-
-// A control array indexed from 1, as the game numbers its boxes.
-template <typename T, int N>
-class ControlArray {
-public:
-    template <typename Make>
-    explicit ControlArray(Make make) : items_(build(make, std::make_integer_sequence<int, N>{})) {}
-    T& operator()(int index) { assert(index >= 1 && index <= N); return items_[static_cast<size_t>(index - 1)]; }
-    const T& operator()(int index) const { assert(index >= 1 && index <= N); return items_[static_cast<size_t>(index - 1)]; }
-    static constexpr int size() { return N; }
-private:
-    template <typename Make, int... I>
-    static std::array<T, N> build(Make& make, std::integer_sequence<int, I...>) { return {make(I + 1)...}; }
-    std::array<T, N> items_;
+    PictureWidget* picture_;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include "base/text.h"
+#include "ui/qt_image.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,20 +29,6 @@ QFont toQFont(const Font& f)
     font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
     font.setBold(f.bold);
     return font;
-}
-
-QImage toQImage(const IndexedImage& image)
-{
-    QImage out(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y) {
-        // Row by row: setPixel() would check and convert every pixel.
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < image.width; ++x) {
-            const Color c = image.at(x, y);
-            row[x] = image.isTransparent(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b);
-        }
-    }
-    return out;
 }
 
 int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / kTwipsPerPixel); }
@@ -79,6 +66,36 @@ void FrameWidget::paintEvent(QPaintEvent*)
         p.setPen(fore);
         p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
     }
+}
+
+// --- label ---
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
+
+void CaptionLabel::setOwnFont(const QFont& font)
+{
+    ownFont_ = font;
+    setFont(font);
+    fit();
+}
+
+void CaptionLabel::fit()
+{
+    if (!ownFont_) return;   // no font of its own yet
+    QFont font = *ownFont_;
+    const int room = contentsRect().width();
+    while (QFontMetrics(font).horizontalAdvance(text()) > room) {
+        if (font.pixelSize() > 6) font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() - 0.5);
+        else break;
+    }
+    if (font != this->font()) setFont(font);
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    fit();
 }
 
 // --- button ---

@@ -9,17 +9,18 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 
 QColor toQColor(Color c);
 Color fromQColor(const QColor& c);
 QFont toQFont(const Font& f);
-QImage toQImage(const IndexedImage& image);
 int twipsToPixels(int twips);
 
 // The window: closing it, by Exit or its close box, ends the program.
@@ -38,6 +39,20 @@ public:
     QColor fore{0, 0, 0};
 protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// A label whose caption is drawn in its own font, or smaller when it would
+// not fit ("1000" tries in a label laid out for three digits): never cut off.
+class CaptionLabel : public QLabel {
+public:
+    explicit CaptionLabel(QWidget* parent);
+    void setOwnFont(const QFont& font);
+    // After a new caption or size.
+    void fit();
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+private:
+    std::optional<QFont> ownFont_;
 };
 
 // A push button whose access key clicks it at once, every time it is
@@ -124,14 +139,6 @@ private:
 
 // Roles and descriptions for a screen reader, for the widgets of our own.
 void installAccessibility();
-
-// Has a screen reader say the text now, whatever has the focus: shown as a
-// notification in the window of the widget given.
-void announce(QWidget* in, const QString& text);
-// The window's means of announcing.
-void addAnnouncers(QWidget* window);
-// Told of each announcement (for tests, ui/testing.h).
-std::function<void(const QString&)>& announcementWatcher();
 
 // Fusion, with access keys always underlined and buttons painted flat in
 // their own back colour with a classic bevel.

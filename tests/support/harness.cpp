@@ -1,7 +1,9 @@
 #include "tests/support/harness.h"
-#include "ui/testing.h"
 
+#include "ui/announcer.h"
 #include "ui/widgets.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QImageReader>
@@ -34,7 +36,7 @@ Harness::Harness(std::string programFolder)
 
 Harness::~Harness() = default;
 
-QWidget* Harness::window() const { return ui::widgetOf(game->form); }
+QWidget* Harness::window() const { return game->form.widget(); }
 
 QWidget* Harness::widget(const char* name) const
 {
@@ -56,7 +58,7 @@ QImage Harness::grabWindow() const { return grab("frmPairwickGame"); }
 
 QImage Harness::boxImage(int k) const
 {
-    auto* box = static_cast<ui::PictureWidget*>(ui::widgetOf(game->picBox(k)));
+    auto* box = game->picBox(k).widget();
     return box->canvas().copy();
 }
 
@@ -67,7 +69,7 @@ bool Harness::boxIsBlank(int k) const
         image.fill(QColor(192, 255, 192));
         return image;
     }();
-    return samePixels(static_cast<ui::PictureWidget*>(ui::widgetOf(game->picBox(k)))->canvas(), blank);
+    return samePixels(game->picBox(k).widget()->canvas(), blank);
 }
 
 namespace {
@@ -117,7 +119,7 @@ std::string Harness::phase() const
 namespace {
 
 // Where box k stands in the window, whether or not the box is there.
-QPoint placeOfBox(const frmPairwickGame& g, int k) { return ui::widgetOf(g.picBox(k))->mapTo(ui::widgetOf(g.form), QPoint(30, 30)); }
+QPoint placeOfBox(const frmPairwickGame& g, int k) { return g.picBox(k).widget()->mapTo(g.form.widget(), QPoint(30, 30)); }
 
 // What a press at a place of the window reaches: the control on top there.
 std::pair<QWidget*, QPoint> underTheMouse(QWidget* window, QPoint place)
@@ -173,5 +175,46 @@ std::string Harness::focused() const
 
 void Harness::clickButton(ui::Button& button)
 {
-    QTest::mouseClick(ui::widgetOf(button), Qt::LeftButton);
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+}
+
+namespace {
+
+ScreenReaderEar* g_ear = nullptr;
+
+// What a screen reader speaks at once: an announcement, or before Qt 6.8 a
+// notification that shows, spoken by its name.
+void hear(QAccessibleEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        g_ear->heard.push_back({static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString(), event->object()});
+#else
+    QAccessibleInterface* said = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && said && said->role() == QAccessible::Notification)
+        g_ear->heard.push_back({said->text(QAccessible::Name).toStdString(), event->object()});
+#endif
+}
+
+} // namespace
+
+ScreenReaderEar::ScreenReaderEar()
+{
+    g_ear = this;
+    ui::Announcer::send = hear;
+    QAccessible::setActive(true);
+}
+
+ScreenReaderEar::~ScreenReaderEar()
+{
+    QAccessible::setActive(false);
+    ui::Announcer::send = QAccessible::updateAccessibility;
+    g_ear = nullptr;
+}
+
+std::vector<std::string> ScreenReaderEar::texts() const
+{
+    std::vector<std::string> out;
+    for (const Heard& h : heard) out.push_back(h.text);
+    return out;
 }

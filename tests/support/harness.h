@@ -86,8 +86,6 @@ struct ScriptedRandom : ui::RandomSource {
     }
 };
 
-// Data rows named "Shape 3", with the columns kind (QString) and pair (int):
-// one for each kind and pair given.
 // The game's five timers.
 inline std::array<ui::Timer*, 5> gameTimers(frmPairwickGame& g)
 {
@@ -99,7 +97,23 @@ inline std::array<const ui::Timer*, 5> gameTimers(const frmPairwickGame& g)
 }
 
 inline const std::vector<int> allPairs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+// Data rows named "Shape 3", with the columns kind (QString) and pair (int):
+// one for each kind and pair given.
 void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<int>& pairs);
+
+// Listens in place of a screen reader while it lives: accessibility is
+// switched on (the window then makes its announcer), and every
+// announcement sent is heard, in order, with the object it comes from.
+struct ScreenReaderEar {
+    ScreenReaderEar();
+    ~ScreenReaderEar();
+    struct Heard {
+        std::string text;
+        QObject* from;
+    };
+    std::vector<Heard> heard;
+    std::vector<std::string> texts() const;
+};
 
 struct Harness {
     // The build's program folder, with the face files and the help file.

@@ -1,0 +1,9 @@
+// The board's size: twenty boxes, four rows of five, hiding ten pairs; and
+// the four segments of a figure that a box may show.
+#pragma once
+
+inline constexpr int kBoardColumns = 5;
+inline constexpr int kBoardRows = 4;
+inline constexpr int kBoxes = kBoardColumns * kBoardRows;
+inline constexpr int kPairs = kBoxes / 2;
+inline constexpr int kSegments = 4;

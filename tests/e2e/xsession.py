@@ -1,7 +1,6 @@
 """Drives the real program as a person would: its own Xvfb, the mouse and
 keyboard through xdotool (XTEST), and screenshots read from the X server."""
 
-import ctypes
 import os
 import re
 import shutil
@@ -12,6 +11,8 @@ import sys
 import tempfile
 import time
 import zlib
+
+from xlib import XError, connection, parent_of, screen_image, send_delete_window, x11
 
 TITLE = "Pairwick Game"
 DESKTOP_ENTRY = "net.pairwick.PairwickGame.desktop"
@@ -29,30 +30,6 @@ def check(condition, what):
     print("ok:", what)
 
 
-class _XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
-                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
-                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
-
-
-def _x11():
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    x11.XFree.argtypes = [ctypes.c_void_p]
-    return x11
-
-
-def _open_display(x11, display_name):
-    display = x11.XOpenDisplay(display_name.encode())
-    if not display:
-        raise Failure("cannot open display " + display_name)
-    return display
-
-
 class Screenshot:
     """The whole screen as the X server holds it: one GetImage of the root
     window. (xwd is no good here: it puts windows with colormaps of their
@@ -60,35 +37,15 @@ class Screenshot:
     rectangles where the screen showed a message box.)"""
 
     def __init__(self, display_name):
-        x11 = _x11()
-        x11.XDefaultRootWindow.restype = ctypes.c_ulong
-        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        x11.XGetImage.restype = ctypes.POINTER(_XImage)
-        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        display = _open_display(x11, display_name)
-        try:
-            width, height = x11.XDisplayWidth(display, 0), x11.XDisplayHeight(display, 0)
-            image = x11.XGetImage(display, x11.XDefaultRootWindow(display), 0, 0, width, height,
-                                  0xFFFFFFFF, 2)     # all planes, ZPixmap
-            if not image:
-                raise Failure("the screen could not be read")
-            try:
-                info = image.contents
-                if info.bits_per_pixel not in (24, 32):
-                    raise Failure("screenshots of %d bits a pixel are not supported" % info.bits_per_pixel)
-                self.bytes_per_pixel = info.bits_per_pixel // 8
-                self.width, self.height = width, height
-                self.bytes_per_line = info.bytes_per_line
-                self.little = info.byte_order == 0
-                self.masks = (info.red_mask, info.green_mask, info.blue_mask)
-                self.pixels = ctypes.string_at(info.data, info.bytes_per_line * height)
-            finally:
-                x11.XFree(info.data)
-                x11.XFree(image)
-        finally:
-            x11.XCloseDisplay(display)
+        image = screen_image(display_name)
+        if image.bits_per_pixel not in (24, 32):
+            raise Failure("screenshots of %d bits a pixel are not supported" % image.bits_per_pixel)
+        self.bytes_per_pixel = image.bits_per_pixel // 8
+        self.width, self.height = image.width, image.height
+        self.bytes_per_line = image.bytes_per_line
+        self.little = image.little_endian
+        self.masks = image.masks
+        self.pixels = image.pixels
 
     def pixel(self, x, y):
         return self.row(x, y, 1)[0]
@@ -125,52 +82,12 @@ class Screenshot:
         return tuple(p for j in range(h) for p in self.row(x, y + j, w))
 
 
-class _ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-
-class _Event(ctypes.Union):
-    _fields_ = [("client", _ClientMessage), ("pad", ctypes.c_long * 24)]
-
-
-def send_delete_window(display_name, window):
-    x11 = _x11()
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    display = _open_display(x11, display_name)
-    event = _Event()
-    event.client.type = 33                      # ClientMessage
-    event.client.window = window
-    event.client.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.client.format = 32
-    event.client.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.client.data[1] = 0                    # CurrentTime
-    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
-
-
 def wait_for_window_manager(display_name, alive, timeout=30):
     """Until the window manager manages a window mapped now: a window of our
     own, mapped and then taken into a frame. (openbox names itself on the
     root window before it is done starting, and a window mapped then was
     never shown.)"""
-    x11 = _x11()
-    x11.XDefaultRootWindow.restype = x11.XCreateSimpleWindow.restype = ctypes.c_ulong
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
-    x11.XMapWindow.argtypes = x11.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
-                               ctypes.POINTER(ctypes.c_uint)]
-    display = _open_display(x11, display_name)
-    try:
+    with connection(display_name) as display:
         root = x11.XDefaultRootWindow(display)
         deadline = time.monotonic() + timeout
         while True:
@@ -181,12 +98,7 @@ def wait_for_window_manager(display_name, alive, timeout=30):
             x11.XFlush(display)
             tried_until = min(deadline, time.monotonic() + 2)
             while time.monotonic() < tried_until:
-                got_root, parent, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
-                x11.XQueryTree(display, probe, ctypes.byref(got_root), ctypes.byref(parent), ctypes.byref(children),
-                               ctypes.byref(count))
-                if children:
-                    x11.XFree(children)
-                if parent.value != root:
+                if parent_of(display, probe) != root:
                     x11.XDestroyWindow(display, probe)
                     x11.XFlush(display)
                     return
@@ -196,8 +108,6 @@ def wait_for_window_manager(display_name, alive, timeout=30):
             x11.XDestroyWindow(display, probe)
             if time.monotonic() >= deadline:
                 raise Failure("the window manager did not take a window in %d s" % timeout)
-    finally:
-        x11.XCloseDisplay(display)
 
 
 def start_xvfb(size="800x700", log=None):
@@ -538,7 +448,7 @@ def main(test):
         return s
     try:
         test(start)
-    except Failure as failure:
+    except (Failure, XError) as failure:
         print("FAIL:", failure)
         return 1
     finally:

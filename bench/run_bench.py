@@ -24,40 +24,13 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
+import xlib  # noqa: E402
+from xlib import x11  # noqa: E402
 from xsession import start_xvfb  # noqa: E402
 
-MAP_NOTIFY = 19
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-DAMAGE_REPORT_RAW_RECTANGLES = 0
 QUIET_S = 0.3           # no drawing for this long: the first frame is complete
 AFTER_CLICK_S = 0.7     # a click's own timers (half a second) have run by then
 NO_BUS = "unix:path=/nonexistent/pairwick-bench-no-bus"   # fails at once; nothing is autolaunched
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
-
-
-class XMapEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
-                ("override_redirect", ctypes.c_int)]
-
-
-class XRectangle(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
-
-
-class XDamageNotifyEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("drawable", ctypes.c_ulong), ("damage", ctypes.c_ulong),
-                ("level", ctypes.c_int), ("more", ctypes.c_int), ("timestamp", ctypes.c_ulong),
-                ("area", XRectangle), ("geometry", XRectangle)]
-
-
-class XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("pad", ctypes.c_long * 32)]
 
 
 class Screen:
@@ -66,54 +39,34 @@ class Screen:
     stamped as it arrives; and XTEST to click."""
 
     def __init__(self, display_name):
-        x = self.x = ctypes.CDLL("libX11.so.6")
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x.XDefaultRootWindow.restype = ctypes.c_ulong
-        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-        x.XPending.argtypes = [ctypes.c_void_p]
-        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
-        x.XConnectionNumber.argtypes = [ctypes.c_void_p]
-        x.XFlush.argtypes = [ctypes.c_void_p]
-        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
-        d = self.damage = ctypes.CDLL("libXdamage.so.1")
-        d.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
-        d.XDamageCreate.restype = ctypes.c_ulong
-        d.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
-        t = self.xtest = ctypes.CDLL("libXtst.so.6")
-        t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
-        t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-
-        self.display = x.XOpenDisplay(display_name.encode())
-        root = x.XDefaultRootWindow(self.display)
-        x.XSelectInput(self.display, root, SUBSTRUCTURE_NOTIFY_MASK)
+        self.damage, self.xtest = xlib.xdamage(), xlib.xtest()
+        self.display = xlib.open_display(display_name)
+        root = x11.XDefaultRootWindow(self.display)
+        x11.XSelectInput(self.display, root, xlib.SUBSTRUCTURE_NOTIFY_MASK)
         event_base, error_base = ctypes.c_int(), ctypes.c_int()
-        if not d.XDamageQueryExtension(self.display, ctypes.byref(event_base), ctypes.byref(error_base)):
+        if not self.damage.XDamageQueryExtension(self.display, ctypes.byref(event_base), ctypes.byref(error_base)):
             raise RuntimeError("the X server has no Damage extension")
         self.damage_notify = event_base.value        # XDamageNotify is event 0 of the extension
-        d.XDamageCreate(self.display, root, DAMAGE_REPORT_RAW_RECTANGLES)
-        x.XSync(self.display, 0)
-        self.fd = x.XConnectionNumber(self.display)
+        self.damage.XDamageCreate(self.display, root, xlib.DAMAGE_REPORT_RAW_RECTANGLES)
+        x11.XSync(self.display, 0)
+        self.fd = x11.XConnectionNumber(self.display)
 
     def events(self, timeout):
         """(time, kind, data) as they come, until timeout seconds pass with none."""
-        event = XEvent()
+        event = xlib.XEvent()
         while True:
-            if not self.x.XPending(self.display):
+            if not x11.XPending(self.display):
                 if not select.select([self.fd], [], [], timeout)[0]:
                     return
-                if not self.x.XPending(self.display):
+                if not x11.XPending(self.display):
                     continue
-            self.x.XNextEvent(self.display, ctypes.byref(event))
+            x11.XNextEvent(self.display, ctypes.byref(event))
             now = time.perf_counter()
-            if event.type == MAP_NOTIFY:
-                mapped = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XMapEvent)).contents
-                if not mapped.override_redirect:
-                    yield now, "map", mapped.window
+            if event.type == xlib.MAP_NOTIFY:
+                if not event.xmap.override_redirect:
+                    yield now, "map", event.xmap.window
             elif event.type == self.damage_notify:
-                area = ctypes.cast(ctypes.byref(event), ctypes.POINTER(XDamageNotifyEvent)).contents.area
+                area = ctypes.cast(ctypes.byref(event), ctypes.POINTER(xlib.XDamageNotifyEvent)).contents.area
                 yield now, "damage", (area.x, area.y, area.width, area.height)
 
     def drain(self):
@@ -121,18 +74,18 @@ class Screen:
             pass
 
     def geometry(self, window):
-        attributes = XWindowAttributes()
-        self.x.XGetWindowAttributes(self.display, window, ctypes.byref(attributes))
+        attributes = xlib.XWindowAttributes()
+        x11.XGetWindowAttributes(self.display, window, ctypes.byref(attributes))
         return attributes.x, attributes.y, attributes.width, attributes.height
 
     def move(self, x, y):
         self.xtest.XTestFakeMotionEvent(self.display, 0, x, y, 0)
-        self.x.XFlush(self.display)
+        x11.XFlush(self.display)
 
     def click(self):
         self.xtest.XTestFakeButtonEvent(self.display, 1, 1, 0)
         self.xtest.XTestFakeButtonEvent(self.display, 1, 0, 0)
-        self.x.XFlush(self.display)
+        x11.XFlush(self.display)
 
 
 def overlaps(area, window):

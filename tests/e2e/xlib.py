@@ -1,18 +1,22 @@
-"""The ctypes bindings to libX11 that the end-to-end tests (xsession.py) use:
-opening the display, reading the screen, a client message, the window tree."""
+"""The ctypes bindings to libX11 (and to its Damage and XTEST extensions)
+that the end-to-end tests (xsession.py) and the benchmark (bench/run_bench.py) share."""
 
 import contextlib
 import ctypes
+import functools
 from collections import namedtuple
 
 Display = ctypes.c_void_p
-XID = ctypes.c_ulong        # a window, an atom
+XID = ctypes.c_ulong        # a window, an atom, a damage object
 
+MAP_NOTIFY = 19
 CLIENT_MESSAGE = 33
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 Z_PIXMAP = 2
 ALL_PLANES = 0xFFFFFFFF
 LSB_FIRST = 0
 CURRENT_TIME = 0
+DAMAGE_REPORT_RAW_RECTANGLES = 0
 
 
 class XError(RuntimeError):
@@ -33,8 +37,32 @@ class XClientMessageEvent(ctypes.Structure):
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
 
 
+class XMapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", Display), ("event", XID), ("window", XID),
+                ("override_redirect", ctypes.c_int)]
+
+
 class XEvent(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent), ("xmap", XMapEvent),
+                ("pad", ctypes.c_long * 24)]
+
+
+class XRectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
+
+
+class XDamageNotifyEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", Display), ("drawable", XID), ("damage", XID),
+                ("level", ctypes.c_int), ("more", ctypes.c_int), ("timestamp", ctypes.c_ulong),
+                ("area", XRectangle), ("geometry", XRectangle)]
+
+
+class XWindowAttributes(ctypes.Structure):
+    # Only the geometry is read; the rest is room enough for what follows it.
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("pad", ctypes.c_long * 32)]
 
 
 def _bind(library, prototypes):
@@ -49,6 +77,8 @@ x11 = _bind(ctypes.CDLL("libX11.so.6"), {
     "XCloseDisplay": (ctypes.c_int, [Display]),
     "XFree": (ctypes.c_int, [ctypes.c_void_p]),
     "XFlush": (ctypes.c_int, [Display]),
+    "XSync": (ctypes.c_int, [Display, ctypes.c_int]),
+    "XConnectionNumber": (ctypes.c_int, [Display]),
     "XDefaultRootWindow": (XID, [Display]),
     "XDisplayWidth": (ctypes.c_int, [Display, ctypes.c_int]),
     "XDisplayHeight": (ctypes.c_int, [Display, ctypes.c_int]),
@@ -56,13 +86,35 @@ x11 = _bind(ctypes.CDLL("libX11.so.6"), {
                                            ctypes.c_ulong, ctypes.c_int]),
     "XInternAtom": (XID, [Display, ctypes.c_char_p, ctypes.c_int]),
     "XSendEvent": (ctypes.c_int, [Display, XID, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]),
+    "XSelectInput": (ctypes.c_int, [Display, XID, ctypes.c_long]),
+    "XPending": (ctypes.c_int, [Display]),
+    "XNextEvent": (ctypes.c_int, [Display, ctypes.POINTER(XEvent)]),
     "XCreateSimpleWindow": (XID, [Display, XID, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
                                   ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]),
     "XMapWindow": (ctypes.c_int, [Display, XID]),
     "XDestroyWindow": (ctypes.c_int, [Display, XID]),
     "XQueryTree": (ctypes.c_int, [Display, XID, ctypes.POINTER(XID), ctypes.POINTER(XID),
                                   ctypes.POINTER(ctypes.c_void_p), ctypes.POINTER(ctypes.c_uint)]),
+    "XGetWindowAttributes": (ctypes.c_int, [Display, XID, ctypes.POINTER(XWindowAttributes)]),
 })
+
+
+# The extensions are loaded when first asked for: only the benchmark needs
+# their libraries installed.
+@functools.cache
+def xdamage():
+    return _bind(ctypes.CDLL("libXdamage.so.1"), {
+        "XDamageQueryExtension": (ctypes.c_int, [Display, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]),
+        "XDamageCreate": (XID, [Display, XID, ctypes.c_int]),
+    })
+
+
+@functools.cache
+def xtest():
+    return _bind(ctypes.CDLL("libXtst.so.6"), {
+        "XTestFakeMotionEvent": (ctypes.c_int, [Display, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]),
+        "XTestFakeButtonEvent": (ctypes.c_int, [Display, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]),
+    })
 
 
 def open_display(display_name):

@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -21,6 +22,28 @@ namespace ui {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+QFont toQFont(const Font& f)
+{
+    QFont font(qs(f.family));
+    // Sized in pixels at 96 dpi, so that text keeps its place in a layout
+    // that is itself fixed in pixels, whatever dpi the screen reports.
+    font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
+    font.setBold(f.bold);
+    return font;
+}
+
+// The images, each at its own size, as one icon that picks the size for
+// the screen's pixel ratio.
+QIcon toQIcon(const std::vector<IndexedImage>& images)
+{
+    QIcon icon;
+    for (const auto& image : images) icon.addPixmap(QPixmap::fromImage(toQImage(image)));
+    return icon;
+}
+
+int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / kTwipsPerPixel); }
 
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c)
 {
@@ -98,9 +121,7 @@ void Window::setBackColor(Color c) { setPaletteColor(windowWidget_, QPalette::Wi
 
 void Window::setIcon(const std::vector<IndexedImage>& images)
 {
-    QIcon icon;
-    for (const auto& image : images) icon.addPixmap(QPixmap::fromImage(toQImage(image)));
-    windowWidget_->setWindowIcon(icon);
+    windowWidget_->setWindowIcon(toQIcon(images));
 }
 
 void Window::setFocusOrder(const std::vector<Control*>& order)
@@ -180,7 +201,11 @@ void Label::setBackColor(Color c)
 
 void Label::setTransparent() { label_->setAutoFillBackground(false); }
 void Label::setForeColor(Color c) { setPaletteColor(label_, QPalette::WindowText, c); }
-Color Label::foreColor() const { return fromQColor(label_->palette().color(QPalette::WindowText)); }
+Color Label::foreColor() const
+{
+    const QColor c = label_->palette().color(QPalette::WindowText);
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+}
 void Label::setFont(const Font& f) { label_->setOwnFont(toQFont(f)); }
 
 void Label::setAlignment(Align a)
@@ -257,9 +282,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2) { picture_->li
 
 void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)
 {
-    QList<QImage> images;
-    for (const auto& image : sizes) images << toQImage(image);
-    picture_->setPicture(images);
+    picture_->setPicture(toQIcon(sizes), sizes.empty() ? QSize() : QSize(sizes.front().width, sizes.front().height));
 }
 
 namespace {

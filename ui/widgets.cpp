@@ -1,7 +1,6 @@
 #include "ui/widgets.h"
 
 #include "base/text.h"
-#include "ui/qt_image.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,28 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cmath>
 
 namespace ui {
-
-QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
-
-Color fromQColor(const QColor& c)
-{
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
-}
-
-QFont toQFont(const Font& f)
-{
-    QFont font(QString::fromStdString(f.family));
-    // Sized in pixels at 96 dpi, so that text keeps its place in a layout
-    // that is itself fixed in pixels, whatever dpi the screen reports.
-    font.setPixelSize(static_cast<int>(std::lround(f.points * 96.0 / 72.0)));
-    font.setBold(f.bold);
-    return font;
-}
-
-int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / kTwipsPerPixel); }
 
 // --- window ---
 
@@ -243,13 +222,6 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
     currentX_ = x2;
     currentY_ = y2;
     changed();
-}
-
-void PictureWidget::setPicture(const QList<QImage>& sizes)
-{
-    QIcon icon;
-    for (const QImage& size : sizes) icon.addPixmap(QPixmap::fromImage(size));
-    setPicture(icon, sizes.isEmpty() ? QSize() : sizes.first().size());
 }
 
 void PictureWidget::setPicture(const QIcon& sizes, QSize ownSize)

@@ -18,11 +18,6 @@
 
 namespace ui {
 
-QColor toQColor(Color c);
-Color fromQColor(const QColor& c);
-QFont toQFont(const Font& f);
-int twipsToPixels(int twips);
-
 // The window: closing it, by Exit or its close box, ends the program.
 class WindowWidget : public QWidget {
 public:
@@ -79,10 +74,8 @@ public:
     void clear();
     void print(const QString& text);
     void line(double x1, double y1, double x2, double y2);
-    // The picture in one or more sizes; the first is its own size, the
-    // others serve screens of a higher pixel ratio.
-    void setPicture(const QList<QImage>& sizes);
-    // The same, made once and kept (an icon is shared, not copied).
+    // The picture in one or more sizes, for screens of each pixel ratio,
+    // and its own size (an icon is shared, not copied).
     void setPicture(const QIcon& sizes, QSize ownSize);
     void setPictureFrom(const PictureWidget& other);
 

@@ -34,7 +34,7 @@ constexpr int kNotes = 1 + kTriesBehind * kAnnouncementsPerTry;
 
 } // namespace
 
-Announcer::Announcer(QWidget* window) : window_(window)
+Announcer::Announcer(QWidget* window)
 {
     for (int i = 0; i < kNotes; ++i) {
         // Given its parent once it is whole: a screen reader told of it while

@@ -26,8 +26,9 @@ public:
     static void (*send)(QAccessibleEvent* event);
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QWidget* window_;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#else
     std::vector<QWidget*> notes_;   // the window's children
     std::size_t next_ = 0;
 #endif

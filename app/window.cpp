@@ -38,6 +38,9 @@ void setUpButton(ui::Button& button, ui::Twips at, const char* caption, ui::Colo
     button.setGeometry(at);
     button.setCaption(caption);
     button.setBackColor(back);
+    // The text colour the pastel backs were chosen for, a light desktop's
+    // standard: a dark desktop's light text would be unreadable on them.
+    button.setForeColor({0, 0, 0});
     button.setFont(arial(12, true));
 }
 

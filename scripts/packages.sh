@@ -2,5 +2,5 @@
 # to benchmark it.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-liberation xdg-utils)
 TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream dpkg-dev file clang lintian weston qt6-wayland openbox tesseract-ocr
-               dbus-daemon at-spi2-core python3-pyatspi orca fonts-dejavu-core)
+               dbus-daemon at-spi2-core python3-pyatspi orca fonts-dejavu-core qt6ct)
 BENCH_PACKAGES=(valgrind lmemory libxdamage1 libxtst6)

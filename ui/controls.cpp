@@ -227,6 +227,7 @@ Button::Button(Control& parent, std::string name)
 void Button::setCaption(const std::string& caption) { button_->setText(qs(caption)); }
 std::string Button::caption() const { return button_->text().toStdString(); }
 void Button::setBackColor(Color c) { setPaletteColor(button_, QPalette::Button, c); }
+void Button::setForeColor(Color c) { setPaletteColor(button_, QPalette::ButtonText, c); }
 void Button::setFont(const Font& f) { button_->setFont(toQFont(f)); }
 void Button::click() { button_->click(); }
 

@@ -119,6 +119,7 @@ public:
     void setCaption(const std::string& caption);
     std::string caption() const;   // with its "&"
     void setBackColor(Color c);
+    void setForeColor(Color c);
     void setFont(const Font& f);
     void click();
     std::function<void()> onClick;

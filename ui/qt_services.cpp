@@ -158,6 +158,23 @@ bool ProcessLauncher::start(const std::string& program, const std::vector<std::s
 
 // --- The help window ---
 
+namespace {
+
+// The desktop's fixed font, for the help text's tables. Some desktop
+// settings name a proportional one (qt6ct does when none is chosen); then
+// the system's monospace face stands in, at the same size.
+QFont fixedFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch()) return font;
+    font.setFamily(QStringLiteral("monospace"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    return font;
+}
+
+} // namespace
+
 QtTextWindow::QtTextWindow() = default;
 QtTextWindow::~QtTextWindow() = default;
 
@@ -171,7 +188,7 @@ void QtTextWindow::show(const std::string& title, const std::string& text)
         view->setObjectName(QStringLiteral("helpText"));
         view->setReadOnly(true);
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
-        view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        view->setFont(fixedFont());
         auto* close = new QPushButton(QStringLiteral("&Close"), window_.get());
         QObject::connect(close, &QPushButton::clicked, window_.get(), &QWidget::close);
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());

@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 
 namespace ui {
 
@@ -244,14 +247,20 @@ void PictureWidget::paintEvent(QPaintEvent*)
 {
     const QImage& shown = canvas();
     QPainter p(this);
-    if (border_) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    p.drawImage(innerRect().topLeft(), shown);
+    // In device pixels: at a scale such as 1.5 a border of one logical pixel
+    // would come out 2 pixels wide on two sides and 1 on the others.
+    const qreal ratio = devicePixelRatioF();
+    p.scale(1 / ratio, 1 / ratio);
+    const QRect device(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
+    const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
+    const QRect inner = device.adjusted(border, border, -border, -border);
+    if (border_) p.fillRect(device, Qt::black);
+    // The canvas is a whole number of pixels: what it leaves of the inner
+    // area at a fractional scale is back colour.
+    p.fillRect(inner, back_);
+    p.drawImage(QRect(inner.topLeft(), shown.size()), shown, shown.rect());
     if (showsFocus()) {
-        const QRect inner = innerRect();
-        const int w = kFocusFrameWidth;
+        const int w = static_cast<int>(std::lround(kFocusFrameWidth * ratio));
         p.fillRect(inner.left(), inner.top(), inner.width(), w, kFocusFrame);
         p.fillRect(inner.left(), inner.bottom() - w + 1, inner.width(), w, kFocusFrame);
         p.fillRect(inner.left(), inner.top(), w, inner.height(), kFocusFrame);

@@ -12,7 +12,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -129,7 +131,28 @@ void Window::setFocusOrder(const std::vector<Control*>& order)
     for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
-void Window::show() { windowWidget_->show(); }
+void Window::show()
+{
+    // Where its fixed place would leave part of it off the screen (a small
+    // screen, a large scale), it moves just enough to be whole.
+    if (const QScreen* screen = windowWidget_->screen()) {
+        const QRect room = screen->availableGeometry();
+        const qreal ratio = screen->devicePixelRatio();
+        // In logical pixels, but whole in the screen's own: at a scale such
+        // as 1.5 both the place and the size round to whole pixels.
+        const auto fit = [ratio](int at, int size, int first, int end) {
+            const int last = qRound(end * ratio) - qRound(size * ratio);   // the last place, in pixels
+            if (qRound(at * ratio) <= last) return std::max(at, first);
+            int place = static_cast<int>(std::floor(last / ratio));
+            if (qRound(place * ratio) > last) --place;
+            return std::max(place, first);
+        };
+        QRect r = windowWidget_->geometry();
+        r.moveTo(fit(r.left(), r.width(), room.left(), room.right() + 1), fit(r.top(), r.height(), room.top(), room.bottom() + 1));
+        if (r != windowWidget_->geometry()) windowWidget_->setGeometry(r);
+    }
+    windowWidget_->show();
+}
 
 void Window::closeAndEnd() { windowWidget_->close(); }
 

@@ -71,7 +71,6 @@ public:
     std::string strFaceSmile;
     std::string strFaceFlatmouth;
     std::string strFaceFrown;
-    bool blnHelpOpenerRunning = false;   // Help's viewer has been started and not ended
     bool blnPickByKey = false;           // the pick being handled came from the keyboard
 
     // --- Start-up and exit (app/startup.cpp) ---
@@ -79,7 +78,8 @@ public:
     void cmdExit_Click();
 
     // --- Message line and faces (app/message_line.cpp) ---
-    void ShowMessage(const std::string& text, ui::Color colour);
+    void ShowMessage(const std::string& text, ui::Color colour);   // and a screen reader says it
+    void SetMessage(const std::string& text, ui::Color colour);    // and says nothing yet
     void ShowFace(const std::string& faceFile);
     void tmrCheerleader_Timer();   // the prompt
     void ShowMessageBox(const std::string& text);
@@ -113,10 +113,15 @@ public:
     void tmrHideContents_Timer();
     void tmrHideBoxes_Timer();
 
-    // --- Keyboard play (play/keyboard.cpp) ---
+    // --- Keyboard play and the numbers spoken (play/keyboard.cpp) ---
     void picBox_KeyDown(std::int16_t index, ui::BoxKey key);
+    void picExpression_KeyDown(ui::BoxKey key);
     void MoveBoxFocus(std::int16_t from, ui::BoxKey key);
     void FocusNearestBox(std::int16_t from);
+    std::string SpokenTries() const;   // "5 tries"
+    std::string SpokenMatches() const;
+    std::string SpokenTime() const;    // "1 minute 3 seconds"
+    void TellNumbers();
 
     // --- Box contents (contents/) ---
     void LoadContentTables();

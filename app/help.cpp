@@ -44,28 +44,28 @@ void frmPairwickGame::OpenHelp()
         ShowMessageBox(cannotBeRead(path));
         return;
     }
-    // One opener at a time: one that has not ended yet may still show it.
-    if (blnHelpOpenerRunning) return;
-    // An opener that cannot start, or gives up (on many desktops it starts
-    // and then finds nothing to show text with), leaves it to the game.
-    blnHelpOpenerRunning = true;
+    // Every press starts the viewer. One that cannot start, or gives up (on
+    // many desktops it starts and then finds nothing to show text with),
+    // leaves it to the game.
     const bool started = services.launcher.start(ui::documentViewer(), {path}, [this](bool endedWell) {
-        blnHelpOpenerRunning = false;
         if (!endedWell) ShowHelpText();
     });
-    if (!started) {
-        blnHelpOpenerRunning = false;
-        ShowHelpText();
-    }
+    if (!started) ShowHelpText();
 }
 
 void frmPairwickGame::ShowHelpText()
 {
     const std::string path = helpPath(services.programFolder);
-    const std::optional<std::string> text = base::readFile(path, kHelpFileLimit);
+    std::optional<base::FileStart> text = base::readFileStart(path, kHelpFileLimit);
     if (!text) {
         ShowMessageBox(cannotBeRead(path));
         return;
     }
-    services.helpWindow.show(std::string(kAppTitle) + " Help", *text);
+    if (!text->whole) {
+        // Cut where a line ends, so that no character is split.
+        const std::size_t end = text->bytes.rfind('\n');
+        text->bytes.resize(end == std::string::npos ? 0 : end + 1);
+        text->bytes += "[The help file is longer than this window shows: the rest of it is left out.]\n";
+    }
+    services.helpWindow.show(std::string(kAppTitle) + " Help", text->bytes);
 }

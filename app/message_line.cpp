@@ -6,6 +6,12 @@
 
 void frmPairwickGame::ShowMessage(const std::string& text, ui::Color colour)
 {
+    SetMessage(text, colour);
+    form.announce(text);
+}
+
+void frmPairwickGame::SetMessage(const std::string& text, ui::Color colour)
+{
     lblCheerleader.setCaption("");
     lblCheerleader.setForeColor(colour);
     lblCheerleader.setCaption(text);
@@ -31,12 +37,18 @@ void frmPairwickGame::tmrCheerleader_Timer()
     lblCheerleader.setCaption("");
     lblCheerleader.setForeColor(message_colour::Green);
     ShowFace(blnLastTryMatched ? strFaceSmile : strFaceFlatmouth);
-    lblCheerleader.setCaption(blnFirstPicked ? "Guess the matching box." : "Click on a green box.");
+    const char* prompt = blnFirstPicked ? "Guess the matching box." : "Click on a green box.";
+    lblCheerleader.setCaption(prompt);
+    form.announce(prompt);
     tmrCheerleader.setEnabled(false);
 }
 
 void frmPairwickGame::ShowMessageBox(const std::string& text)
 {
+    // A box that comes while a game is played (Help's, when its viewer gives
+    // up later) pauses it first, as Help does: no clock stands still
+    // behind a box while the game looks to be running.
+    if (blnGameInProgress && !blnGamePaused) PauseGame();
     // No timer fires behind a message box: the one-shots a pause leaves
     // running are held while it is open and go on with the time they had
     // left when it closes. (The game's own boxes come after the end of a

@@ -130,7 +130,6 @@ void frmPairwickGame::CreateControls()
     lblCheerleader.setForeColor({0, 0, 255});
     lblCheerleader.setFont(arial(18, true));
     lblCheerleader.setAlignment(ui::Align::Center);
-    lblCheerleader.setAnnounced();
 
     frameGameStats.setGeometry({120, 5330, 2415, 1775});
     frameGameStats.setCaption("");
@@ -178,4 +177,6 @@ void frmPairwickGame::ConnectEvents()
         picBox(k).setOnClick([this, index] { picBox_Click(index); });
         picBox(k).setOnKey([this, index](ui::BoxKey key) { picBox_KeyDown(index, key); });
     }
+    picExpression1.setOnMoveKey([this](ui::BoxKey key) { picExpression_KeyDown(key); });
+    picExpression2.setOnMoveKey([this](ui::BoxKey key) { picExpression_KeyDown(key); });
 }

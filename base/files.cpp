@@ -91,46 +91,60 @@ bool isReadable(const std::string& path)
 #endif
 }
 
-std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes)
+std::optional<FileStart> readFileStart(const std::string& path, std::size_t maxBytes)
 {
     std::string data;
+    std::size_t got = 0;
+    // Room for the size the system gives and one byte more, which tells a
+    // file longer than asked for (or grown meanwhile); more room as needed.
+    const auto makeRoom = [&](std::size_t size) { data.resize(std::min(size, maxBytes) + 1); };
 #ifdef _WIN32
     std::error_code error;
     const auto size = std::filesystem::file_size(std::filesystem::path(path), error);
-    if (error || !isFile(path) || size > maxBytes) return std::nullopt;
+    if (error || !isFile(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    data.resize(static_cast<std::size_t>(size) + 1);   // one byte more, to see a file that grew
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (in.bad()) return std::nullopt;
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    if (data.size() > size) return std::nullopt;   // grew while read
+    if (!in) return std::nullopt;
+    makeRoom(static_cast<std::size_t>(size));
+    while (got < data.size()) {
+        in.read(data.data() + got, static_cast<std::streamsize>(data.size() - got));
+        if (in.bad()) return std::nullopt;
+        got += static_cast<std::size_t>(in.gcount());
+        if (in.eof()) break;
+        if (got == data.size() && data.size() <= maxBytes) makeRoom(2 * data.size());
+    }
 #else
     // Opened without waiting, and asked what it is once open: a name that
     // turns into a pipe between a look and the open is never read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > maxBytes) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
-    // Room for what fstat says and one byte more, to see a file that grew.
-    data.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t got = 0;
-    for (;;) {
+    makeRoom(static_cast<std::size_t>(info.st_size));
+    while (got < data.size()) {
         const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0) {
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0 || (got += static_cast<std::size_t>(n)) == data.size()) break;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+        if (got == data.size() && data.size() <= maxBytes) makeRoom(2 * data.size());
     }
     ::close(fd);
-    data.resize(got);
-    if (got == static_cast<std::size_t>(info.st_size) + 1) return std::nullopt;   // grew while read
 #endif
-    if (data.size() > maxBytes) return std::nullopt;
-    return data;
+    const bool whole = got <= maxBytes;
+    data.resize(whole ? got : maxBytes);
+    return FileStart{std::move(data), whole};
+}
+
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes)
+{
+    std::optional<FileStart> start = readFileStart(path, maxBytes);
+    if (!start || !start->whole) return std::nullopt;
+    return std::move(start->bytes);
 }
 
 } // namespace base

@@ -27,9 +27,16 @@ bool isFile(const std::string& path);
 bool isFolder(const std::string& path);
 bool isReadable(const std::string& path);
 
+// The first maxBytes of a regular file, and whether that is all of it;
+// nothing when it is missing, is no regular file (a pipe is never waited
+// on) or cannot be read.
+struct FileStart {
+    std::string bytes;
+    bool whole = true;
+};
+std::optional<FileStart> readFileStart(const std::string& path, std::size_t maxBytes);
 // The whole of a regular file of at most maxBytes; nothing when it is
-// missing, is no regular file (a pipe is never waited on), cannot be read
-// or is larger.
+// missing, is no regular file, cannot be read or is larger.
 std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes);
 
 } // namespace base

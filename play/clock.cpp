@@ -52,7 +52,8 @@ void frmPairwickGame::tmrWonGame_Timer()
 void frmPairwickGame::FinishWonGame()
 {
     EndGame();
-    ShowMessage("Game Finished", message_colour::Blue);
+    SetMessage("Game Finished", message_colour::Blue);
+    form.announce("Game Finished. " + SpokenTries() + ", " + SpokenTime());
     for (const RatingBand& band : kBands) {
         if (intNumTries < band.belowTries) {
             ShowFace(this->*band.faceWhileOpen);
@@ -66,6 +67,7 @@ void frmPairwickGame::FinishWonGame()
 void frmPairwickGame::FinishLostGame()
 {
     EndGame();
-    ShowMessage("You lost!", message_colour::Red);
+    SetMessage("You lost!", message_colour::Red);
+    form.announce("You lost! " + SpokenTries() + ", " + SpokenTime());
     ShowFace(strFaceFrown);
 }

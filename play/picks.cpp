@@ -43,6 +43,8 @@ void frmPairwickGame::TakeSecondPick()
     else ReportMiss();
     ++intNumTries;
     lblNumTries.setCaption(base::numberToText(intNumTries));
+    // Said with the try counted: "Sorry, try again. 5 tries, 2 matches".
+    form.announce(lblCheerleader.caption() + " " + SpokenTries() + ", " + SpokenMatches());
     if (intNumTries >= kTryLimit) {
         FinishLostGame();
         ShowMessageBox("Your mouse is very, very tired.");
@@ -56,7 +58,7 @@ void frmPairwickGame::ReportMatch()
     intMatchedBox2 = intPickedBox;
     ++intNumMatches;
     lblNumMatches.setCaption(base::numberToText(intNumMatches));
-    ShowMessage("You found a match!", message_colour::Navy);
+    SetMessage("You found a match!", message_colour::Navy);
     ShowFace(strFaceLaugh);
     tmrHideBoxes.setEnabled(true);
     tmrCheerleader.setEnabled(true);
@@ -65,7 +67,7 @@ void frmPairwickGame::ReportMatch()
 void frmPairwickGame::ReportMiss()
 {
     blnLastTryMatched = false;
-    ShowMessage("Sorry, try again.", message_colour::Crimson);
+    SetMessage("Sorry, try again.", message_colour::Crimson);
     ShowFace(strFaceFrown);
     tmrHideContents.setEnabled(true);
     tmrCheerleader.setEnabled(true);

@@ -194,20 +194,25 @@ private slots:
         QCOMPARE(shown(), before);
     }
 
-    // While the opener Help started is still running, Help starts no other;
-    // once it has ended well, the next Help starts one again.
-    void oneOpenerAtATime()
+    // Every press of Help starts the viewer, also while one it started
+    // before is still running; each is watched to its end, and one that
+    // gives up leaves the text to the game.
+    void everyPressStartsTheViewer()
     {
         const QString folder = makeFolder(root, "slow viewer", kFaces + QStringList{"PairwickGameHelp.txt"});
         Harness h(folder.toStdString());
         h.clickButton(h.game->cmdHelp);
         h.clickButton(h.game->cmdHelp);
         h.clickButton(h.game->cmdHelp);
-        QCOMPARE(h.launcher.launches.size(), size_t(1));
+        QCOMPARE(h.launcher.launches.size(), size_t(3));
+        QCOMPARE(h.launcher.running.size(), size_t(3));
         h.launcher.end(true);
         QVERIFY(h.helpWindow.shown.empty());   // the viewer showed it
-        h.clickButton(h.game->cmdHelp);
-        QCOMPARE(h.launcher.launches.size(), size_t(2));
+        h.launcher.end(false);
+        h.launcher.end(false);
+        QCOMPARE(h.helpWindow.shown.size(), size_t(2));
+        QVERIFY(h.launcher.running.empty());
+        QVERIFY(h.messages.shown.empty());
     }
 
     void facesComeFromTheFaceFiles_data()
@@ -363,7 +368,8 @@ private slots:
     // Each press of Help looks at the help file as it is then: another
     // text is shown as it now reads, a file gone or unreadable is reported
     // (and handed to no viewer), and a good one after a bad one is shown
-    // again. The game reads the text whole up to a megabyte.
+    // again. The game shows the text whole up to a megabyte; a longer one
+    // up to the last line that fits, and a line that says so.
     void eachPressOfHelpFindsTheFileAsItIsNow_data()
     {
         QTest::addColumn<QString>("replacement");
@@ -371,7 +377,7 @@ private slots:
         QTest::addColumn<QString>("reported");   // the message box's words, or empty when the text is shown
         QTest::newRow("other text") << "other text" << true << "";
         QTest::newRow("a megabyte of text") << "a megabyte" << true << "";
-        QTest::newRow("a megabyte and a byte") << "a megabyte and a byte" << true << "cannot be read";
+        QTest::newRow("a megabyte and a byte") << "a megabyte and a byte" << true << "";
         QTest::newRow("removed") << "removed" << false << "is missing";
         QTest::newRow("a folder") << "a folder" << false << "is missing";
         QTest::newRow("unreadable") << "unreadable" << false << "cannot be read";
@@ -406,7 +412,11 @@ private slots:
         if (reported.isEmpty()) {
             QVERIFY(h.messages.shown.empty());
             QCOMPARE(h.helpWindow.shown.size(), size_t(2));
-            QCOMPARE(h.helpWindow.shown[1].text, contentsOf(help));
+            std::string expected = contentsOf(help);
+            if (replacement == "a megabyte and a byte")
+                expected = expected.substr(0, megabyte.lastIndexOf('\n') + 1) +
+                           "[The help file is longer than this window shows: the rest of it is left out.]\n";
+            QCOMPARE(h.helpWindow.shown[1].text, expected);
         } else {
             QCOMPARE(h.helpWindow.shown.size(), size_t(1));
             QCOMPARE(h.messages.shown.size(), size_t(1));
@@ -420,6 +430,32 @@ private slots:
         writeFile(help, "Help as it is now.\n");
         h.clickButton(g.cmdHelp);
         QCOMPARE(h.helpWindow.shown.back().text, std::string("Help as it is now.\n"));
+    }
+
+    // The viewer gives up only once the player has resumed the game, and
+    // the file has gone meanwhile: the box comes with the game paused, as
+    // Help pauses it, and no time is counted while it is open.
+    void aBoxThatComesDuringPlayPausesTheGame()
+    {
+        const QString folder = makeFolder(root, "help gone during play", kFaces + QStringList{"PairwickGameHelp.txt"});
+        Harness h(folder.toStdString());
+        frmPairwickGame& g = *h.game;
+        std::string phaseWhileOpen;
+        h.messages.whileOpen = [&](const std::string&) {
+            phaseWhileOpen = h.phase();
+            h.advance(5000);
+        };
+        h.clickButton(g.cmdStart);
+        h.clickButton(g.cmdHelp);
+        h.clickButton(g.cmdStart);   // Resume Game
+        h.advance(2000);
+        QFile::remove(folder + "/PairwickGameHelp.txt");
+        h.launcher.end(false);
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(phaseWhileOpen, std::string("Paused"));
+        QCOMPARE(h.phase(), std::string("Paused"));
+        QCOMPARE(g.lblGameTime.caption(), std::string("0:02"));
+        QCOMPARE(g.lblCheerleader.caption(), std::string("<<Game Paused>>"));
     }
 
     // Help's word on a missing file comes during the pause, with the tenth

@@ -184,7 +184,8 @@ private slots:
     }
 
     // The focus on a pair when it goes: to the nearest box left, and with
-    // the last pair to Start New Game, where the next game begins.
+    // the last pair to the right face, where a command puts it (not to a
+    // button whose caption is about to change).
     void theFocusLeavesAPairAsItGoes()
     {
         startOrderedGame(1);
@@ -197,7 +198,7 @@ private slots:
             QVERIFY(!g().picBox(pair + 10).visible());
             if (pair == 1) QCOMPARE(h->focused(), boxName(6));   // 12 and 16 are as near; 6 comes first
         }
-        QCOMPARE(h->focused(), std::string("cmdStart"));
+        QCOMPARE(h->focused(), std::string("picExpression2"));
     }
 
     void aFocusedBoxShowsAFrameOnlyWhileTheWindowIsActive()
@@ -232,6 +233,113 @@ private slots:
         h->clickBox(4);
         h->clickBox(9);
         for (int k = 1; k <= 20; ++k) QVERIFY2(!showsFocusFrame(k), boxName(k).c_str());
+    }
+
+    // After a command the focus stands on the right face. A keyboard player
+    // sees it there; a mouse player, whose last press was of a button,
+    // still sees nothing.
+    void aKeyboardPlayerSeesTheFocusOnAFace()
+    {
+        const auto faceShowsFocus = [this] {
+            const QImage face = h->grab("picExpression2");
+            return face.pixel(0, 0) == kFocusFrame && face.pixel(1, 1) == kFocusFrame && face.pixel(31, 16) == kFocusFrame &&
+                   face.pixel(16, 30) == kFocusFrame;
+        };
+        QTest::keyClick(h->window(), Qt::Key_S, Qt::AltModifier);   // Start New Game
+        QCOMPARE(h->focused(), std::string("picExpression2"));
+        QVERIFY(faceShowsFocus());
+        QVERIFY(h->grab("picExpression1") != h->grab("picExpression2"));
+        QTest::keyClick(h->window(), Qt::Key_P, Qt::AltModifier);   // Pause Game, then Resume
+        QTest::keyClick(h->window(), Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(h->focused(), std::string("picExpression2"));
+        QVERIFY(faceShowsFocus());
+        const auto [a, b] = h->boxesOf(3);
+        h->clickBox(a);   // the mouse: the focus moves to the face, unseen
+        QCOMPARE(h->focused(), std::string("picExpression2"));
+        QVERIFY(!faceShowsFocus());
+        h->clickButton(g().cmdStart);
+        h->clickButton(g().cmdStart);
+        QVERIFY(!faceShowsFocus());
+        QCOMPARE(h->grab("picExpression1"), h->grab("picExpression2"));
+    }
+
+    // From a face the arrows go to the board: to the box nearest the one
+    // last picked, or the first box before any pick; Home and End to the
+    // first and the last box still on it. A paused board keeps the focus.
+    void theArrowsOnAFaceGoToTheBoard_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("picked");    // the pair picked (boxes p and p + 10), or 0
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Right, before a pick") << int(Qt::Key_Right) << 0 << "picBox(1)";
+        QTest::newRow("Up, before a pick") << int(Qt::Key_Up) << 0 << "picBox(1)";
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << "picBox(1)";
+        QTest::newRow("End") << int(Qt::Key_End) << 0 << "picBox(20)";
+        QTest::newRow("Home, box 1 taken off") << int(Qt::Key_Home) << 1 << "picBox(2)";
+        QTest::newRow("End, box 20 taken off") << int(Qt::Key_End) << 10 << "picBox(19)";
+        QTest::newRow("Left, after picking box 17") << int(Qt::Key_Left) << -7 << "picBox(17)";
+        QTest::newRow("Down, after 18 went") << int(Qt::Key_Down) << 8 << "picBox(13)";
+    }
+    void theArrowsOnAFaceGoToTheBoard()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, picked);
+        QFETCH(QString, expected);
+        startOrderedGame(1);
+        if (picked > 0) {
+            h->clickBox(picked);
+            h->clickBox(picked + 10);   // a match, taken off half a second later
+            h->advance(500);
+        } else if (picked < 0) {
+            h->clickBox(-picked + 1);
+            h->clickBox(-picked + 10);   // a miss
+        }
+        g().picExpression2.setFocus();
+        key(qtKey);
+        QCOMPARE(QString::fromStdString(h->focused()), expected);
+
+        QTest::keyClick(h->window(), Qt::Key_P, Qt::AltModifier);   // paused: the board is hidden
+        g().picExpression2.setFocus();
+        key(qtKey);
+        QCOMPARE(h->focused(), std::string("picExpression2"));
+    }
+
+    // T on a box or a face tells the tries, the matches and the time, and
+    // each try and the end of a game tell them too.
+    void theNumbersAreSpoken()
+    {
+        ScreenReaderEar ear;
+        startOrderedGame(1);
+        key(Qt::Key_T);
+        h->advance(65000);
+        g().picExpression2.setFocus();
+        key(Qt::Key_T);
+        for (int pair = 1; pair <= 10; ++pair) {
+            h->clickBox(pair);
+            h->clickBox(pair + 10);
+            h->advance(600);
+        }
+        h->advance(500);
+        QCOMPARE(h->phase(), std::string("Game over"));
+        const std::vector<std::string> said = ear.texts();
+        const auto heard = [&said](const std::string& text) { return std::count(said.begin(), said.end(), text); };
+        QCOMPARE(heard("0 tries, 0 matches, 0 seconds"), 1);
+        QCOMPARE(heard("0 tries, 0 matches, 1 minute 5 seconds"), 1);
+        QCOMPARE(heard("You found a match! 1 try, 1 match"), 1);
+        QCOMPARE(heard("You found a match! 10 tries, 10 matches"), 1);
+        QCOMPARE(said.back(), std::string("Game Finished. 10 tries, 1 minute 11 seconds"));
+    }
+
+    // The clock's limit ends a game with the same words.
+    void theEndOfALostGameIsSpoken()
+    {
+        ScreenReaderEar ear;
+        startOrderedGame(1);
+        h->clickBox(1);
+        h->clickBox(2);
+        h->advance(3600 * 1000);
+        QCOMPARE(h->phase(), std::string("Game over"));
+        QCOMPARE(ear.texts().back(), std::string("You lost! 1 try, 60 minutes"));
     }
 
     void thePressActionPicksABox()
@@ -332,12 +440,12 @@ private slots:
         const std::vector<std::string> expected = {
             "Click on a green box.",
             "Box 2, shows 1", "Guess the matching box.",
-            "Box 3, shows 2", "Sorry, try again.",
+            "Box 3, shows 2", "Sorry, try again. 1 try, 0 matches",
             "Click on a green box.",
             "<<Game Paused>>",
             "Click on a green box.",
             "Box 5, shows 4", "Guess the matching box.",
-            "You found a match!",
+            "You found a match! 2 tries, 1 match",
         };
         QCOMPARE(ear.texts(), expected);
     }
@@ -359,9 +467,12 @@ private slots:
         }
         const std::vector<std::string> expected = {
             "Click on a green box.",
-            "Box 1, shows 0", "Guess the matching box.", "Box 2, shows 1", "Sorry, try again.", "Click on a green box.",
-            "Box 3, shows 2", "Guess the matching box.", "Box 4, shows 3", "Sorry, try again.", "Click on a green box.",
-            "Box 5, shows 4", "Guess the matching box.", "Box 15, shows 4", "You found a match!", "Click on a green box.",
+            "Box 1, shows 0", "Guess the matching box.", "Box 2, shows 1", "Sorry, try again. 1 try, 0 matches",
+            "Click on a green box.",
+            "Box 3, shows 2", "Guess the matching box.", "Box 4, shows 3", "Sorry, try again. 2 tries, 0 matches",
+            "Click on a green box.",
+            "Box 5, shows 4", "Guess the matching box.", "Box 15, shows 4", "You found a match! 3 tries, 1 match",
+            "Click on a green box.",
         };
         QCOMPARE(ear.texts(), expected);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)

@@ -96,6 +96,7 @@ Window::Window(std::string name) : Control(new WindowWidget, *this, std::move(na
 {
     installLook();
     installAccessibility();
+    installInputWatch();
     watch_ = std::make_unique<ScreenReaderWatch>(*this);
     watch_->accessibilityActiveChanged(QAccessible::isActive());
 }
@@ -158,7 +159,7 @@ void Window::closeAndEnd() { windowWidget_->close(); }
 
 void Window::announce(const std::string& text)
 {
-    if (announcer_) announcer_->announce(qs(text));
+    if (announcer_ && !text.empty()) announcer_->announce(qs(text));
 }
 
 // --- Frame ---
@@ -203,10 +204,7 @@ void Label::setCaption(const std::string& caption)
     label_->setText(qs(caption));
     label_->fit();
     if (!spokenPrefix_.empty()) label_->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
-    if (announced_ && !caption.empty()) window_.announce(caption);
 }
-
-void Label::setAnnounced() { announced_ = true; }
 
 void Label::setSpokenPrefix(const std::string& prefix)
 {
@@ -264,6 +262,7 @@ PictureBox::PictureBox(Control& parent, std::string name)
 
 void PictureBox::setOnClick(std::function<void()> handler) { picture_->clicked = std::move(handler); }
 void PictureBox::setOnKey(std::function<void(BoxKey)> handler) { picture_->keyed = std::move(handler); }
+void PictureBox::setOnMoveKey(std::function<void(BoxKey)> handler) { picture_->moveKeyed = std::move(handler); }
 
 void PictureBox::setBackColor(Color c) { picture_->setBack(toQColor(c)); }
 void PictureBox::setForeColor(Color c) { picture_->fore = toQColor(c); }

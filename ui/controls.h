@@ -64,7 +64,7 @@ public:
     // Closes the window and ends the program: no game event runs afterwards.
     void closeAndEnd();
     // A screen reader, if one is listening, says the text now, wherever the
-    // focus is.
+    // focus is (a label's new caption, for one, it does not say).
     void announce(const std::string& text);
     WindowWidget* widget() const { return windowWidget_; }
 
@@ -103,13 +103,10 @@ public:
     // Spoken as "prefix: caption", kept in step with the caption. Either
     // way a screen reader is told of every new caption, as a change of name.
     void setSpokenPrefix(const std::string& prefix);
-    // A screen reader says each caption as it is set, wherever the focus is.
-    void setAnnounced();
     CaptionLabel* widget() const { return label_; }
 private:
     CaptionLabel* label_;
     std::string spokenPrefix_;
-    bool announced_ = false;
 };
 
 // A push button; "&" in its caption marks the access key.
@@ -171,6 +168,10 @@ public:
     // A screen reader's press action comes as BoxKey::Press too. A box that
     // answers keys shows a focus frame while it has the keyboard focus.
     void setOnKey(std::function<void(BoxKey)> handler);
+    // For a box that is no button (a face): the keys but a press, which it
+    // does not take. It shows a focus frame while it has the keyboard
+    // focus and the player is using the keyboard, not the mouse.
+    void setOnMoveKey(std::function<void(BoxKey)> handler);
     PictureWidget* widget() const { return picture_; }
 private:
     PictureWidget* picture_;

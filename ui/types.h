@@ -26,8 +26,8 @@ struct Font {
 enum class Align { Left, Center, Right };
 
 // The keys a focused box answers: Space, Return or Enter press it; the
-// arrows, Home and End move the focus among the boxes.
-enum class BoxKey { Press, Left, Right, Up, Down, Home, End };
+// arrows, Home and End move the focus among the boxes; T tells the numbers.
+enum class BoxKey { Press, Left, Right, Up, Down, Home, End, Tell };
 
 inline constexpr int kTwipsPerPixel = 15;
 

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -237,7 +238,43 @@ void PictureWidget::setPicture(const QIcon& sizes, QSize ownSize)
 
 void PictureWidget::setPictureFrom(const PictureWidget& other) { setPicture(other.picture_, other.pictureSize_); }
 
-bool PictureWidget::showsFocus() const { return keyed && hasFocus() && isActiveWindow(); }
+bool PictureWidget::showsFocus() const
+{
+    return (keyed || (moveKeyed && keyboardInUse())) && hasFocus() && isActiveWindow();
+}
+
+namespace {
+
+bool g_keyboardInUse = false;
+
+class InputWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // An access key reaches the window as a shortcut, not as a key press.
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        const bool mouse = event->type() == QEvent::MouseButtonPress;
+        if ((key || mouse) && key != g_keyboardInUse) {
+            g_keyboardInUse = key;
+            // A face with the focus shows it, or stops showing it, at once.
+            if (QWidget* focused = QApplication::focusWidget(); dynamic_cast<PictureWidget*>(focused)) focused->update();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void installInputWatch()
+{
+    static InputWatch* watch = nullptr;
+    if (watch) return;
+    watch = new InputWatch(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watch);
+}
+
+bool keyboardInUse() { return g_keyboardInUse; }
 
 // Deep purple on the boxes' light green, two pixels wide inside the border.
 constexpr QColor kFocusFrame{128, 0, 128};
@@ -274,21 +311,28 @@ void PictureWidget::keyPressEvent(QKeyEvent* event)
         {Qt::Key_Space, BoxKey::Press}, {Qt::Key_Return, BoxKey::Press}, {Qt::Key_Enter, BoxKey::Press},
         {Qt::Key_Left, BoxKey::Left},   {Qt::Key_Right, BoxKey::Right},  {Qt::Key_Up, BoxKey::Up},
         {Qt::Key_Down, BoxKey::Down},   {Qt::Key_Home, BoxKey::Home},    {Qt::Key_End, BoxKey::End},
+        {Qt::Key_T, BoxKey::Tell},
     };
     // Keypad Enter and the keypad's arrows carry the keypad modifier.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     for (const auto& [key, boxKey] : keys) {
-        if (event->key() != key || !plain || !keyed) continue;
-        // A held key repeats: it may move the focus on, but presses only once.
-        if (!(boxKey == BoxKey::Press && event->isAutoRepeat())) keyed(boxKey);
-        return;
+        if (event->key() != key || !plain) continue;
+        if (keyed) {
+            // A held key repeats: it may move the focus on, but presses only once.
+            if (!(boxKey == BoxKey::Press && event->isAutoRepeat())) keyed(boxKey);
+            return;
+        }
+        if (moveKeyed && boxKey != BoxKey::Press) {
+            moveKeyed(boxKey);
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }
 
 void PictureWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && keyed && hasFocus()) update();
+    if (event->type() == QEvent::ActivationChange && (keyed || moveKeyed) && hasFocus()) update();
     QWidget::changeEvent(event);
 }
 

@@ -84,13 +84,15 @@ public:
     // The same at any pixel ratio.
     QImage render(qreal ratio);
     QRect innerRect() const;
-    // The focus frame is on show: the box answers keys, has the keyboard
+    // The focus frame is on show: the box answers keys (or, answering all
+    // but a press, the player is using the keyboard), has the keyboard
     // focus, and its window is the active one.
     bool showsFocus() const;
 
     QColor fore{0, 0, 0};
     std::function<void()> clicked;
     std::function<void(BoxKey)> keyed;
+    std::function<void(BoxKey)> moveKeyed;   // all but a press, for a box that is no button
     QString spokenContents;
 
 protected:
@@ -132,6 +134,11 @@ private:
 
 // Roles and descriptions for a screen reader, for the widgets of our own.
 void installAccessibility();
+
+// Whether the player's last press was of a key rather than of a mouse
+// button, told from every event the application gets once installed.
+void installInputWatch();
+bool keyboardInUse();
 
 // Fusion, with access keys always underlined and buttons painted flat in
 // their own back colour with a classic bevel.

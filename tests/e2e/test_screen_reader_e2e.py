@@ -1,9 +1,12 @@
 """With a screen reader, over a real accessibility bus: a box's press action
 uncovers it, and with Orca listening (its speech read from its debug log)
-a keyboard player hears the contents it uncovers, the result of every try,
-the prompt, the pause, the end of the game and the rating."""
+a keyboard player hears the contents it uncovers, the result of every try
+with the tries and matches so far, the prompt, the pause, the end of the
+game with its tries and time, the numbers on asking (T), and the rating;
+and no button with a caption gone stale."""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -83,9 +86,17 @@ def test(start):
     whole_tries = player.tries if heard == player.tries else player.tries - 1     # as pruned above
     check(sum("shows" in line for line in said) >= 2 * whole_tries,
           "Orca said what each uncovered box shows")
-    ending = ("Game Finished",) if heard == player.tries else ()     # pruned with the last result, when it was
+    numbered = [line for line in results(said) if re.search(r"\b(1 try|\d+ tries), (1 match|\d+ matches)\b", line)]
+    check(len(numbered) == heard, "every result Orca said gave the tries and matches (%d of %d)" % (len(numbered), heard))
+    ending = ("Game Finished. %d tries, " % player.tries,) if heard == player.tries else ()   # pruned with the last result, when it was
     for words in ("Guess the matching box.", "Click on a green box.", rating) + ending:
         check(any(words in line for line in said), "Orca said %r" % words)
+    last = max(i for i, line in enumerate(said) if line in results(said))
+    check(not any("Pause Game" in line for line in said[last:]),
+          "no stale button was said at the end: %r" % [line for line in said[last:] if "Pause Game" in line])
+    s.key("t")
+    asked = "%d tries, 10 matches" % player.tries
+    s.wait_for_orca(lambda: asked in " ".join(spoken(log)), "Orca to say %r on T" % asked)
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 

@@ -1,8 +1,8 @@
 """Help as desktops have it: an opener that starts and then gives up (exit
 status 3, as xdg-open does with no method to show text), one that never
 ends, and none at all. Each time Help shows the help text, in the game's
-own window when no opener does, and starts no second opener while one is
-still running."""
+own window when no opener does, and every press starts the opener again,
+also while one it started before is still running."""
 
 import os
 import stat
@@ -47,7 +47,7 @@ def test(start):
     hanging = os.path.join(root, "hanging-pid")
     opener_env = os.path.join(root, "opener-environment")
     try:
-        for case, body in (("gives up", 'env > "%s"; exit 3' % opener_env), ("never ends", 'echo $$ > "%s"; exec sleep 1000' % hanging),
+        for case, body in (("gives up", 'env > "%s"; exit 3' % opener_env), ("never ends", 'echo $$ >> "%s"; exec sleep 1000' % hanging),
                            ("is missing", None)):
             tools = os.path.join(root, case.replace(" ", "-"))
             record = os.path.join(tools, "starts")
@@ -60,10 +60,10 @@ def test(start):
             for press in (1, 2):
                 s.key("alt+h")
                 if case == "never ends":
-                    s.wait_until(lambda: starts(record) >= 1, "the opener to start")
+                    s.wait_until(lambda: starts(record) >= press, "Help press %d to start the opener again" % press)
                     time.sleep(0.5)
                     check(no_help_window(s), "an opener that is still running may show the text: the game shows none")
-                    check(starts(record) == 1, "Help press %d starts no second opener (%d started)" % (press, starts(record)))
+                    check(starts(record) == press, "Help press %d started one opener more (%d started)" % (press, starts(record)))
                     continue
                 window = help_window(s)
                 text = copied_text(s, window, (60, 40))
@@ -84,7 +84,8 @@ def test(start):
     finally:
         if os.path.exists(hanging):
             with open(hanging) as f:
-                os.kill(int(f.read()), 15)     # the opener that never ended, ours to end
+                for pid in f.read().split():
+                    os.kill(int(pid), 15)     # the openers that never ended, ours to end
 
 
 if __name__ == "__main__":

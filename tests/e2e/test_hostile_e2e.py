@@ -99,7 +99,8 @@ AS_A_PLAYER = ([shutil.which("setpriv"), "--bounding-set=-dac_override,-dac_read
 
 
 def faces(s, shot):
-    return [s.client_region(shot, x, y, 32, 32) for x, y in FACE_BOXES]
+    # Inside the two pixels where a keyboard player's focus frame shows.
+    return [s.client_region(shot, x + 2, y + 2, 28, 28) for x, y in FACE_BOXES]
 
 
 def test_case(start, case):

@@ -94,7 +94,8 @@ std::string Harness::face(const char* box) const
         {"Flatmouth", faceAsShown("Flatmouth.ico")},
         {"Frown", faceAsShown("Frown.ico")},
     };
-    const QImage shown = grab(box);
+    // What the face shows, without the focus frame a keyboard player sees on it.
+    const QImage& shown = static_cast<ui::PictureWidget*>(widget(box))->canvas();
     for (const auto& [name, image] : known)
         if (samePixels(image, shown)) return name;
     return "?";

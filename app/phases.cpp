@@ -112,9 +112,8 @@ void frmPairwickGame::ShuffleBoard()
     for (int pass = 1; pass <= kBoxes - 1; ++pass) {
         for (int i = 1; i <= kBoxes - pass; ++i) {
             if (sngKeys(i) > sngKeys(i + 1)) {
-                // One single-precision temporary serves both exchanges, as
-                // in the game's first form; a pair number (1 to 10) goes
-                // through it exactly.
+                // One single-precision temporary serves both exchanges: a
+                // pair number (1 to 10) goes through it and comes back exact.
                 float temp = sngKeys(i);
                 sngKeys(i) = sngKeys(i + 1);
                 sngKeys(i + 1) = temp;

@@ -2,10 +2,7 @@
 
 #include "ui/qt_services.h"
 
-#include "base/files.h"
-
 #include <QApplication>
-#include <QFontDatabase>
 #include <QSocketNotifier>
 
 #include <array>
@@ -19,6 +16,10 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <unistd.h>
+#endif
+
+#ifdef PAIRWICK_FONTCONFIG
+#include <fontconfig/fontconfig.h>
 #endif
 
 namespace ui {
@@ -112,28 +113,55 @@ std::optional<std::string> Application::displayProblem(const char* programPath)
     return std::nullopt;
 }
 
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-// Fontconfig reads every font on the system and some fifty files of rules
-// as the game starts: a fifth of its start-up. The game shows only Arial's
-// metric twin and the desktop's sans and monospace faces, so unless the
-// user has chosen a configuration, it gives fontconfig its own, beside the
-// program, that names only those fonts' folders and keeps the system's
-// cache and rendering rules. When a folder it names is not there (fonts
-// elsewhere, another system), the system's configuration serves as ever.
-std::string ownFontConfiguration(const std::string& folder)
+#ifdef PAIRWICK_FONTCONFIG
+// Fontconfig, left to start itself when Qt first asks for a font, reads the
+// player's configuration (FONTCONFIG_FILE, FONTCONFIG_PATH or the system's
+// fonts.conf, with everything it includes), and then, in version 2.14, the
+// files of its template catalogue (conf.avail) that the configuration did
+// not load: some twenty files read for listing configurations only, none of
+// their rules applied. So the game starts it as it starts itself, less that
+// catalogue, and makes that configuration fontconfig's own before Qt first
+// uses a font: the same fonts, rules and caches. Wherever the two starts
+// could differ, fontconfig starts itself as ever:
+// - a version other than 2.14, whose start has not been compared here;
+// - FC_DEBUG set: only fontconfig's own start reads it and says what it loads;
+// - a configuration that does not load, or names no cache folder: fontconfig
+//   then starts from a fallback of its own, or adds cache folders of its own.
+// What fontconfig says as it reads the configuration is held back and said
+// once: by this start if it is kept, by fontconfig's own if not.
+namespace {
+
+void startFontconfig()
 {
-    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) return {};
-    const std::string path = base::pathInFolder(folder, "\\PairwickGameFonts.conf");
-    const std::optional<std::string> text = path.empty() ? std::nullopt : base::readFile(path, 64 * 1024);
-    if (!text) return {};
-    const std::string open = "<dir>", close = "</dir>";
-    for (std::size_t at = text->find(open); at != std::string::npos; at = text->find(open, at + 1)) {
-        const std::size_t end = text->find(close, at);
-        if (end == std::string::npos || !base::isFolder(text->substr(at + open.size(), end - at - open.size())))
-            return {};
+    const int version = FcGetVersion();
+    if (version < 21400 || version >= 21500 || std::getenv("FC_DEBUG")) return;
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    std::FILE* said = savedStderr < 0 ? nullptr : std::tmpfile();
+    if (said) ::dup2(::fileno(said), STDERR_FILENO);
+    FcConfig* config = FcConfigCreate();
+    bool started = false;
+    if (config && FcConfigParseAndLoad(config, nullptr, FcTrue)) {
+        FcStrList* caches = FcConfigGetCacheDirs(config);
+        const bool cached = caches && FcStrListNext(caches);
+        if (caches) FcStrListDone(caches);
+        started = cached && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
     }
-    return path;
+    if (config) FcConfigDestroy(config);   // fontconfig holds its own reference to the current one
+    if (said) {
+        std::fflush(stderr);
+        ::dup2(savedStderr, STDERR_FILENO);
+        if (started) {
+            std::rewind(said);
+            char chunk[4096];
+            for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, said)) > 0;) std::fwrite(chunk, 1, n, stderr);
+        }
+        std::fclose(said);
+    }
+    if (savedStderr >= 0) ::close(savedStderr);
 }
+
+} // namespace
 #endif
 
 struct Application::Impl {
@@ -159,19 +187,10 @@ Application::Application(int& argc, char** argv)
     g_programPath = argc > 0 ? argv[0] : nullptr;
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
     std::string folder = applicationFolder(g_programPath);
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    // Only the toolkit's start sees the game's font configuration: Help's
-    // viewer, started later, gets the environment as it was.
-    const std::string fonts = ownFontConfiguration(folder);
-    if (!fonts.empty()) ::setenv("FONTCONFIG_FILE", fonts.c_str(), 1);
+#ifdef PAIRWICK_FONTCONFIG
+    startFontconfig();
 #endif
     impl_ = std::make_unique<Impl>(argc, argv, std::move(folder));
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    if (!fonts.empty()) {
-        QFontDatabase::families();   // fontconfig starts now, while it can read the setting
-        ::unsetenv("FONTCONFIG_FILE");
-    }
-#endif
     qInstallMessageHandler(g_previousHandler);
     for (const auto& [type, message] : g_held) qt_message_output(type, QMessageLogContext(), message);
     g_held.clear();

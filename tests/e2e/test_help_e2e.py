@@ -75,8 +75,8 @@ def test(start):
                 s.focus()
             if case == "gives up":
                 check(starts(record) == 2, "each press started the opener that gave up")
-                # The viewer gets the user's environment, not the game's own
-                # font configuration.
+                # The viewer gets the player's environment as it was: the
+                # game sets no font configuration for it.
                 with open(opener_env) as f:
                     check("FONTCONFIG_FILE" not in f.read(), "the opener's environment has no FONTCONFIG_FILE")
             s.key("alt+x")

@@ -201,9 +201,28 @@ Label::Label(Control& parent, std::string name)
 
 void Label::setCaption(const std::string& caption)
 {
-    label_->setText(qs(caption));
-    label_->fit();
+    caption_ = caption;
+    // The message line is blanked before each message and given it in the
+    // same event. The blank waits for the end of that event and is dropped
+    // when a caption comes first, and a caption the label shows already is
+    // not set again: the line is drawn once for each message, and not at all
+    // when a message comes back the same, in the same colour.
+    if (caption.empty() && !label_->text().isEmpty()) {
+        if (!blankPending_) QMetaObject::invokeMethod(label_, [this] { showCaption(); }, Qt::QueuedConnection);
+        blankPending_ = true;
+    } else {
+        showCaption();
+    }
     if (!spokenPrefix_.empty()) label_->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
+}
+
+void Label::showCaption()
+{
+    blankPending_ = false;
+    const QString text = qs(caption_);
+    if (label_->text() == text) return;
+    label_->setText(text);
+    label_->fit();
 }
 
 void Label::setSpokenPrefix(const std::string& prefix)
@@ -212,7 +231,7 @@ void Label::setSpokenPrefix(const std::string& prefix)
     setCaption(caption());
 }
 
-std::string Label::caption() const { return label_->text().toStdString(); }
+std::string Label::caption() const { return caption_; }
 
 void Label::setBackColor(Color c)
 {

@@ -105,7 +105,10 @@ public:
     void setSpokenPrefix(const std::string& prefix);
     CaptionLabel* widget() const { return label_; }
 private:
+    void showCaption();
     CaptionLabel* label_;
+    std::string caption_;
+    bool blankPending_ = false;   // a blank caption, shown at the end of the event unless another comes first
     std::string spokenPrefix_;
 };
 

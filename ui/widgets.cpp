@@ -230,9 +230,13 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
 
 void PictureWidget::setPicture(const QIcon& sizes, QSize ownSize)
 {
-    picture_ = sizes;
-    pictureSize_ = ownSize;
-    changed();
+    // The same picture again (a face file read again and unchanged is the
+    // same icon) is not drawn again.
+    if (sizes.cacheKey() != picture_.cacheKey() || ownSize != pictureSize_) {
+        picture_ = sizes;
+        pictureSize_ = ownSize;
+        changed();
+    }
     clear();
 }
 

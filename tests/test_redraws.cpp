@@ -1,0 +1,116 @@
+// What a pick and a message draw again on the message line and its faces:
+// what changed, and only that. A face whose picture stays the same is not
+// drawn again, nor the message line when its text and colour stay the
+// same; every message is announced all the same.
+#include "tests/support/harness.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <set>
+
+Q_DECLARE_METATYPE(std::function<void(Harness&)>)
+
+namespace {
+
+using Step = std::function<void(Harness&)>;
+
+// The names of the widgets that are painted while it listens.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const std::vector<QWidget*>& widgets)
+    {
+        for (QWidget* w : widgets) w->installEventFilter(this);
+    }
+    std::set<QString> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted.insert(watched->objectName());
+        return false;
+    }
+};
+
+const QStringList kFaces = {"picExpression1", "picExpression2"};
+const QStringList kLine = {"lblCheerleader"};
+const QStringList kBoth = kFaces + kLine;
+
+void start(Harness& h)
+{
+    for (int i = 1; i <= 20; ++i) h.random.numbers.push_back(static_cast<float>(i) / 32);   // pair p in boxes p and p + 10
+    h.clickButton(h.game->cmdStart);
+}
+
+} // namespace
+
+class RedrawTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyWhatChangesIsDrawnAgain_data()
+    {
+        QTest::addColumn<Step>("before");
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QStringList>("drawn");
+        QTest::addColumn<QStringList>("announced");
+        const Step startThenMiss = [](Harness& h) {
+            start(h);
+            h.clickBox(1);
+            h.clickBox(2);
+        };
+        QTest::newRow("a first pick under the game's first prompt: the smile stays")
+            << Step(start) << Step([](Harness& h) { h.clickBox(1); }) << kLine << QStringList{"Guess the matching box."};
+        QTest::newRow("a miss") << Step([](Harness& h) { start(h); h.clickBox(1); }) << Step([](Harness& h) { h.clickBox(2); })
+                                << kBoth << QStringList{"Sorry, try again."};
+        QTest::newRow("a match") << Step([](Harness& h) { start(h); h.clickBox(3); })
+                                 << Step([](Harness& h) { h.clickBox(13); }) << kBoth << QStringList{"You found a match!"};
+        QTest::newRow("the prompt's return after a miss") << startThenMiss << Step([](Harness& h) { h.advance(2000); })
+                                                          << kBoth << QStringList{"Click on a green box."};
+        QTest::newRow("a first pick under the prompt after a miss: the straight face stays")
+            << Step([=](Harness& h) { startThenMiss(h); h.advance(2000); }) << Step([](Harness& h) { h.clickBox(4); })
+            << kLine << QStringList{"Guess the matching box."};
+        QTest::newRow("a first pick right after a miss") << startThenMiss << Step([](Harness& h) { h.clickBox(4); })
+                                                         << kBoth << QStringList{"Guess the matching box."};
+        QTest::newRow("the same message in the same colour")
+            << startThenMiss << Step([](Harness& h) { h.game->ShowMessage("Sorry, try again.", message_colour::Crimson); })
+            << QStringList{} << QStringList{"Sorry, try again."};
+        QTest::newRow("the same message in another colour")
+            << startThenMiss << Step([](Harness& h) { h.game->ShowMessage("Sorry, try again.", message_colour::Navy); })
+            << kLine << QStringList{"Sorry, try again."};
+        QTest::newRow("another message in the same colour")
+            << startThenMiss << Step([](Harness& h) { h.game->ShowMessage("Sorry!", message_colour::Crimson); }) << kLine
+            << QStringList{"Sorry!"};
+        QTest::newRow("the same face") << startThenMiss << Step([](Harness& h) { h.game->ShowFace(h.game->strFaceFrown); })
+                                       << QStringList{} << QStringList{};
+        QTest::newRow("another face") << startThenMiss << Step([](Harness& h) { h.game->ShowFace(h.game->strFaceLaugh); })
+                                      << kFaces << QStringList{};
+    }
+
+    void onlyWhatChangesIsDrawnAgain()
+    {
+        QFETCH(Step, before);
+        QFETCH(Step, step);
+        QFETCH(QStringList, drawn);
+        QFETCH(QStringList, announced);
+        Harness h;
+        ScreenReaderEar ear;
+        before(h);
+        QApplication::processEvents();   // what came before is drawn
+        std::vector<QWidget*> watched;
+        for (const QString& name : kBoth) watched.push_back(h.widget(name.toLatin1().constData()));
+        PaintWatch watch(watched);
+        ear.heard.clear();
+        step(h);
+        QApplication::processEvents();
+        QCOMPARE(watch.painted, std::set<QString>(drawn.begin(), drawn.end()));
+        QStringList heard;
+        for (const std::string& text : ear.texts()) heard << QString::fromStdString(text);
+        QCOMPARE(heard, announced);
+    }
+};
+
+QTEST_MAIN(RedrawTest)
+#include "test_redraws.moc"

@@ -1,14 +1,17 @@
 // The floor the game is held to: what Qt Widgets cost for a window that
-// looks like the game's, with none of the game's own work. One fixed
-// 387 x 481 window in the game's colours and fonts: the board's frame with
-// twenty painted boxes, the message line between two face places, the
-// statistics, and four coloured buttons, each where the game has it. Alt+S
-// starts a one-second timer that updates the clock label, as a game in
-// progress does; a click on a box repaints it in another colour, as a pick
-// uncovers a box.
+// draws what the game's first frame draws, with none of the game's own
+// work. One fixed 387 x 481 window in the game's colours and fonts: the
+// board's frame with twenty boxes, each with its digit of the ordered board
+// in 36-point Arial; the message line between two faces, one 32 x 32
+// picture painted once with QPainter and shown in both; the statistics; and
+// four coloured buttons, each where the game has it. Alt+S starts a
+// one-second timer that updates the clock label, as a game in progress
+// does; a click on a box repaints it in another colour, as a pick uncovers
+// a box.
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -65,10 +68,14 @@ private:
     QColor back_;
 };
 
-// A box: light green with a black border; a click turns it another colour.
+// A box: light green with a black border and its digit in navy, as the
+// ordered board shows it; a click turns it another colour.
 class Box : public QWidget {
 public:
-    using QWidget::QWidget;
+    Box(QWidget* parent, int digit) : QWidget(parent), digit_(QString(" %1").arg(digit))
+    {
+        setFont(arial(48, false));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -77,6 +84,8 @@ protected:
         p.fillRect(rect(), uncovered_ ? QColor(255, 255, 255) : QColor(192, 255, 192));
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(QColor(0, 0, 128));
+        p.drawText(1, 1 + fontMetrics().ascent(), digit_);
     }
     void mouseReleaseEvent(QMouseEvent*) override
     {
@@ -85,8 +94,28 @@ protected:
     }
 
 private:
+    QString digit_;
     bool uncovered_ = false;
 };
+
+// A yellow face with a black outline, two eyes and a smile, on the message
+// line's back colour.
+QPixmap face()
+{
+    QPixmap picture(32, 32);
+    picture.fill(QColor(255, 247, 206));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(255, 255, 0));
+    p.drawEllipse(1, 1, 29, 29);
+    p.setBrush(Qt::black);
+    p.drawEllipse(10, 9, 3, 6);
+    p.drawEllipse(19, 9, 3, 6);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(8, 10, 16, 14, 200 * 16, 140 * 16);
+    return picture;
+}
 
 QLabel* label(QWidget* parent, const char* text, QRect at, int pixels, QColor fore, Qt::Alignment align)
 {
@@ -114,13 +143,14 @@ int main(int argc, char** argv)
     auto* board = new Frame(&window, "Match Digits", QColor(255, 255, 192));
     board->setGeometry(8, 8, 373, 307);
     for (int k = 0; k < 20; ++k) {
-        auto* box = new Box(board);
+        auto* box = new Box(board, k % 10);
         box->setGeometry(8 + 72 * (k % 5), 16 + 72 * (k / 5), 68, 68);
     }
+    const QPixmap smile = face();
     for (int x : {8, 344}) {
-        auto* face = new QWidget(&window);
-        face->setGeometry(x, 320, 32, 32);
-        setBack(face, QColor(255, 247, 206));
+        auto* place = new QLabel(&window);
+        place->setGeometry(x, 320, 32, 32);
+        place->setPixmap(smile);
     }
     QLabel* message = label(&window, "Pairwick Game", {48, 320, 289, 32}, 24, QColor(0, 0, 255), Qt::AlignHCenter);
     setBack(message, QColor(255, 247, 206));

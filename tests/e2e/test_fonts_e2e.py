@@ -21,6 +21,7 @@ from player import wait_for_message_box
 from xsession import Failure, check, main
 
 SYSTEM_CONF = "/etc/fonts"
+SYSTEM_CACHE = "/var/cache/fontconfig"
 CATALOGUE = "/usr/share/fontconfig/conf.avail"     # fontconfig 2.14's template catalogue on Debian
 FONTS = "/usr/share/fonts/truetype"
 FONTCONFIG_START = {"FC_DEBUG": "0"}               # fontconfig starts itself, and debugs nothing
@@ -202,7 +203,33 @@ CASES = [
 ]
 
 
+def caches_of_ours():
+    """The files of the system's font cache that name a folder of this test:
+    written by a game that read a configuration other than the one it was
+    given (run as root, fontconfig writes to the first cache folder it may)."""
+    ours = tempfile.gettempdir().encode()
+    found = []
+    for name in os.listdir(SYSTEM_CACHE):
+        try:
+            with open(os.path.join(SYSTEM_CACHE, name), "rb") as f:
+                if ours in f.read():
+                    found.append(os.path.join(SYSTEM_CACHE, name))
+        except OSError:
+            pass
+    return found
+
+
 def test(start):
+    try:
+        try_cases(start)
+    finally:
+        written = caches_of_ours()
+        for path in written:
+            os.remove(path)
+    check(not written, "the system's font cache holds nothing of the test's folders (%s)" % written)
+
+
+def try_cases(start):
     source = os.path.dirname(os.path.abspath(sys.argv[1]))
     reference = None
     for number, (name, setup, ours, differing) in enumerate(CASES):

@@ -12,7 +12,6 @@ left as they are."""
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
@@ -62,7 +61,11 @@ def windows(start, game, env, run):
     folder = os.path.dirname(game)
     env = dict(env, **NO_BUS)
     shown = {}
-    s = start(program=traced(folder, game, run), env=dict(env, PATH="/nonexistent"))   # no opener: the game's help window
+    # LeakSanitizer cannot work under strace: in a sanitized build the traced
+    # run is not checked for leaks (the run with the message box is).
+    no_leak_check = {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+    # No opener: the game's own help window.
+    s = start(program=traced(folder, game, run), env=dict(env, PATH="/nonexistent", **no_leak_check))
     s.open_game()
     shown["main window"] = settled(s)
     s.key("alt+h")

@@ -64,9 +64,10 @@ private slots:
         QTest::newRow("a first pick under the game's first prompt: the smile stays")
             << Step(start) << Step([](Harness& h) { h.clickBox(1); }) << kLine << QStringList{"Guess the matching box."};
         QTest::newRow("a miss") << Step([](Harness& h) { start(h); h.clickBox(1); }) << Step([](Harness& h) { h.clickBox(2); })
-                                << kBoth << QStringList{"Sorry, try again."};
+                                << kBoth << QStringList{"Sorry, try again. 1 try, 0 matches"};
         QTest::newRow("a match") << Step([](Harness& h) { start(h); h.clickBox(3); })
-                                 << Step([](Harness& h) { h.clickBox(13); }) << kBoth << QStringList{"You found a match!"};
+                                 << Step([](Harness& h) { h.clickBox(13); }) << kBoth
+                                 << QStringList{"You found a match! 1 try, 1 match"};
         QTest::newRow("the prompt's return after a miss") << startThenMiss << Step([](Harness& h) { h.advance(2000); })
                                                           << kBoth << QStringList{"Click on a green box."};
         QTest::newRow("a first pick under the prompt after a miss: the straight face stays")

@@ -6,12 +6,13 @@
 #
 # Qt for Windows (qtbase 6.4.2: Core, Gui, Widgets and the plugins the game
 # loads) is built once from Debian's own qt6-base source, the version of the
-# host's Qt, whose build tools the cross build uses. It is kept in
-# ~/.cache/pairwick-game/ (or $PAIRWICK_QT_CACHE), in a folder named after
-# the qt6-base and mingw package versions, the toolchain's compilers and Qt's
-# configure line; a change in any of them builds it anew. It takes some minutes on ten processors.
-# The game is built in build-windows/. Further arguments go to the game's
-# CMake.
+# host's Qt, whose build tools the cross build uses: about ten minutes on ten
+# processors. It is kept in ~/.cache/pairwick-game/ (or $PAIRWICK_QT_CACHE),
+# in a folder named after the qt6-base and mingw package versions, the
+# toolchain's compilers and Qt's configure line; a change in any of them
+# builds it anew. The Wine prefix that the game's build runs its icon writer
+# in is kept there too. The game is built in build-windows/. Further
+# arguments go to the game's CMake.
 #   scripts/build-windows.sh [CMAKE_ARGUMENTS...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -116,10 +117,11 @@ build_qt() {
 [ -f "$qt/.complete" ] || build_qt
 
 # The game, built against that Qt. Its build runs the icon writer under
-# Wine: Wine is started first, so that its helper processes, which outlive
-# the program, do not hold the build's output open.
+# Wine, in a Wine prefix kept in the cache beside Qt (some 700 MB, made once).
+# Wine is started first, so that its helper processes, which outlive the
+# program, do not hold the build's output open.
 folder="$here/build-windows"
-export WINEPREFIX="$folder/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 started=$SECONDS
 cmake -S "$here" -B "$folder" -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DPAIRWICK_QT_PREFIX=$qt" \
     "-DPAIRWICK_WINEPREFIX=$WINEPREFIX" -DBUILD_TESTING=OFF "$@" >/dev/null

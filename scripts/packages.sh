@@ -10,3 +10,5 @@ BENCH_PACKAGES=(valgrind lmemory libxdamage1 libxtst6)
 # script, xz and patch for Debian's source and its security fixes.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine cmake ninja-build qt6-base-dev qt6-base-dev-tools
                   xz-utils perl patch)
+# Trying that program under Wine on Xvfb (scripts/try-windows.sh).
+WINDOWS_TRY_PACKAGES=(wine64 fonts-wine fonts-liberation xvfb x11-utils imagemagick xdotool)

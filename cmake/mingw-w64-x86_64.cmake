@@ -1,12 +1,13 @@
 # Building for 64-bit Windows on Debian with mingw-w64 (GCC, posix threads:
 # Qt needs std::thread). The Qt built for Windows is named by
-# PAIRWICK_QT_PREFIX (its install folder); without it only the compilers are
-# set, which is what building that Qt itself needs.
+# PAIRWICK_QT_PREFIX (its install folder); without it, the file serves for
+# building that Qt itself.
 #   cmake -S . -B build-windows -G Ninja \
 #     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPAIRWICK_QT_PREFIX=/path/to/qt
-# Programs that the build runs (the icon writer) run under Wine, in a Wine
-# prefix of the build's own (PAIRWICK_WINEPREFIX), with WINEPATH naming the
-# folders of the DLLs they need: the cross Qt's bin/ and mingw's run time.
+# Programs that the build runs (the icon writer) run under Wine, in the Wine
+# prefix PAIRWICK_WINEPREFIX (by default in the build folder), with WINEPATH
+# naming the folders of the DLLs they need: the cross Qt's bin/ and mingw's
+# run time.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

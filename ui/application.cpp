@@ -158,7 +158,8 @@ Application::Application(int& argc, char** argv)
 {
     g_programPath = argc > 0 ? argv[0] : nullptr;
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
-    std::string folder = applicationFolder(g_programPath);
+    // Before the application exists, Qt knows no folder on Windows or macOS.
+    std::string folder = base::programFolder(g_programPath);
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     // Only the toolkit's start sees the game's font configuration: Help's
     // viewer, started later, gets the environment as it was.

@@ -12,3 +12,6 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine cmake ninja-build
                   xz-utils perl patch)
 # Trying that program under Wine on Xvfb (scripts/try-windows.sh).
 WINDOWS_TRY_PACKAGES=(wine64 fonts-wine fonts-liberation xvfb x11-utils imagemagick xdotool)
+# The Windows pass of ./test.sh (scripts/test-windows-pass.sh): the cross
+# compilers and Wine, no Qt.
+WINDOWS_PASS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build)

@@ -4,7 +4,8 @@
 # test program built for Linux. It checks the file and folder functions in
 # awkward folders, and that the icon files, the SVG and the rules model's
 # random play come out byte for byte as on Linux. Everything it makes stays
-# in build-windows-pass/, the Wine prefix too (made anew each run).
+# in build-windows-pass/, the Wine prefix too (made anew each run, and
+# removed at its end).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/packages.sh"
@@ -26,7 +27,8 @@ rm -rf "$WINEPREFIX" "$out/scratch"
 mkdir -p "$out/scratch/linux" "$out/scratch/windows"
 # Wine started first, so that its first-run set-up is not timed as the tests'.
 "$wine" wineboot --init >/dev/null 2>&1
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
+# The prefix (some 700 MB) goes at the end; the next run makes its own.
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 booted=$SECONDS
 winpath() { "$wine" winepath -w "$1" 2>/dev/null; }
 

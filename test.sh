@@ -11,14 +11,14 @@ cd "$here/build"
 # their time waiting on the game's own half-second and two-second timers.
 ctest --output-on-failure -j "$((2 * $(nproc)))"
 
-# The Windows pass: the code that needs no toolkit, built with mingw-w64
-# and run under Wine, against the Linux build's files and hashes.
-"$here/scripts/test-windows-pass.sh"
-
 # Release, the Debian package's build and Clang: each must build, free of
 # warnings. Then the package itself, made from its build.
 "$here/scripts/test-builds.sh"
 ctest --test-dir "$here/build-debian" --output-on-failure -L package
+
+# The Windows pass: the code that needs no toolkit, built with mingw-w64
+# and run under Wine, against the Linux build's files and hashes.
+"$here/scripts/test-windows-pass.sh"
 
 # The same suite again under the sanitizers, leak checks included.
 "$here/scripts/test-sanitized.sh"

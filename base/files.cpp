@@ -30,8 +30,8 @@ namespace base {
 
 namespace {
 
-// What ends a folder's name: on Windows "\\" as well as "/"; elsewhere a
-// "\\" is part of a name.
+// What ends a folder's name: on Windows a backslash as well as "/";
+// elsewhere a backslash is part of a name.
 #ifdef _WIN32
 constexpr const char* separators = "\\/";
 #else

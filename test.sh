@@ -16,5 +16,9 @@ ctest --output-on-failure -j "$((2 * $(nproc)))"
 "$here/scripts/test-builds.sh"
 ctest --test-dir "$here/build-debian" --output-on-failure -L package
 
+# The Windows pass: the code that needs no toolkit, built with mingw-w64
+# and run under Wine, against the Linux build's files and hashes.
+"$here/scripts/test-windows-pass.sh"
+
 # The same suite again under the sanitizers, leak checks included.
 "$here/scripts/test-sanitized.sh"

@@ -1,6 +1,6 @@
 #include "assets/ico_file.h"
 
-#include <fstream>
+#include "base/files.h"
 
 namespace pictures {
 
@@ -98,9 +98,7 @@ std::vector<std::uint8_t> icoBytes(const std::vector<ui::IndexedImage>& images)
 bool writeIco(const std::string& path, const std::vector<ui::IndexedImage>& images)
 {
     const auto bytes = icoBytes(images);
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    return base::writeFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
 namespace {

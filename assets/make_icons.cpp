@@ -4,10 +4,10 @@
 // pairwick-game-SIZE.png for 16, 32, 48 and 256 pixels, and pairwick-game.svg.
 #include "assets/ico_file.h"
 #include "assets/pictures.h"
+#include "base/files.h"
 #include "ui/qt_image.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -19,9 +19,8 @@ bool writeTheme(const std::string& folder)
         const std::string path = folder + "/pairwick-game-" + std::to_string(size) + ".png";
         ok = ui::toQImage(pictures::windowIcon(size, 16)).save(QString::fromStdString(path), "PNG", 0) && ok;
     }
-    std::ofstream svg(folder + "/pairwick-game.svg");
-    svg << pictures::windowIconSvg();
-    return ok && static_cast<bool>(svg);
+    // As written, with "\n" line ends on every system.
+    return base::writeFile(folder + "/pairwick-game.svg", pictures::windowIconSvg()) && ok;
 }
 
 } // namespace

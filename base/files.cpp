@@ -5,26 +5,79 @@
 #include <string>
 #include <system_error>
 
-#ifdef _WIN32
 #include <fstream>
+
+#ifdef _WIN32
 #include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef __APPLE__
+#include <cstdint>
+#include <mach-o/dyld.h>
 #endif
 
 namespace base {
 
 namespace {
 
-// All but the last part of a path: "." for a bare name, "/" at the top.
+// What ends a folder's name: on Windows a backslash as well as "/";
+// elsewhere a backslash is part of a name.
+#ifdef _WIN32
+constexpr const char* separators = "\\/";
+#else
+constexpr const char* separators = "/";
+#endif
+
+// All but the last part of a path: "." for a bare name, the separator
+// itself at the top.
 std::string folderOf(const std::string& path)
 {
-    const auto slash = path.find_last_of('/');
+    const auto slash = path.find_last_of(separators);
     if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
 }
+
+#ifdef _WIN32
+// The game's paths are UTF-8; Windows' narrow calls would read them in the
+// ANSI code page, so every file call gets the wide name.
+std::filesystem::path native(const std::string& path)
+{
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string utf8(const std::filesystem::path& path)
+{
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+// The program's own file, however long its path; empty when unknown.
+std::string moduleFile()
+{
+    for (DWORD size = MAX_PATH; size <= 65536; size *= 2) {
+        std::wstring buffer(size, L'\0');
+        const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), size);
+        if (n == 0) return {};
+        if (n < size) {
+            buffer.resize(n);
+            return utf8(std::filesystem::path(buffer));
+        }
+    }
+    return {};
+}
+#else
+std::filesystem::path native(const std::string& path) { return std::filesystem::path(path); }
+#endif
 
 } // namespace
 
@@ -35,6 +88,19 @@ std::string programFolder(const char* argv0)
     // a page of path it gives up; the name the program was started by then
     // still leads to it.
     return programFolderByLink("/proc/self/exe", argv0);
+#elif defined(_WIN32)
+    const std::string file = moduleFile();
+    if (file.find_first_of(separators) != std::string::npos) return folderOf(file);
+    return programFolderByLink("", argv0);
+#elif defined(__APPLE__)
+    std::uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);   // tells the size it needs
+    std::string file(size, '\0');
+    if (size > 0 && _NSGetExecutablePath(file.data(), &size) == 0) {
+        file.resize(std::char_traits<char>::length(file.c_str()));
+        if (file.find('/') != std::string::npos) return folderOf(file);
+    }
+    return programFolderByLink("", argv0);
 #else
     return programFolderByLink("", argv0);
 #endif
@@ -53,7 +119,7 @@ std::string programFolderByLink(const std::string& link, const char* argv0)
     (void)link;
 #endif
     const std::string started = argv0 ? argv0 : "";
-    if (started.find('/') == std::string::npos) return {};   // found on the PATH: no folder to tell
+    if (started.find_first_of(separators) == std::string::npos) return {};   // found on the PATH: no folder to tell
     return folderOf(started);
 }
 
@@ -64,22 +130,28 @@ std::string pathInFolder(const std::string& folder, const std::string& name)
     return folder + name;
 #else
     // Only the game's own name is converted: a folder may well hold a "\".
-    std::string native = name;
-    std::replace(native.begin(), native.end(), '\\', '/');
-    return folder + native;
+    std::string ours = name;
+    std::replace(ours.begin(), ours.end(), '\\', '/');
+    return folder + ours;
 #endif
 }
 
 bool isFile(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+    return std::filesystem::is_regular_file(native(path), error);
+}
+
+bool isFolder(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(native(path), error);
 }
 
 bool isReadable(const std::string& path)
 {
 #ifdef _WIN32
-    return _access(path.c_str(), 4) == 0;
+    return _waccess(native(path).c_str(), 4) == 0;
 #else
     return ::access(path.c_str(), R_OK) == 0;
 #endif
@@ -94,9 +166,9 @@ std::optional<FileStart> readFileStart(const std::string& path, std::size_t maxB
     const auto makeRoom = [&](std::size_t size) { data.resize(std::min(size, maxBytes) + 1); };
 #ifdef _WIN32
     std::error_code error;
-    const auto size = std::filesystem::file_size(std::filesystem::path(path), error);
+    const auto size = std::filesystem::file_size(native(path), error);
     if (error || !isFile(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(native(path), std::ios::binary);
     if (!in) return std::nullopt;
     makeRoom(static_cast<std::size_t>(size));
     while (got < data.size()) {
@@ -139,6 +211,14 @@ std::optional<std::string> readFile(const std::string& path, std::size_t maxByte
     std::optional<FileStart> start = readFileStart(path, maxBytes);
     if (!start || !start->whole) return std::nullopt;
     return std::move(start->bytes);
+}
+
+bool writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(native(path), std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return !file.fail();
 }
 
 } // namespace base

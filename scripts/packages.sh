@@ -4,3 +4,14 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libfontconfig-d
 TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils strace desktop-file-utils appstream dpkg-dev file clang lintian weston qt6-wayland openbox tesseract-ocr
                dbus-daemon at-spi2-core python3-pyatspi orca fonts-dejavu-core qt6ct)
 BENCH_PACKAGES=(valgrind lmemory libxdamage1 libxtst6)
+# The Windows program, built here with mingw-w64 and tried under Wine
+# (scripts/build-windows.sh): the cross compilers, Wine, the host's Qt for
+# its build tools, and what Qt's own build takes: Ninja, perl for its header
+# script, xz and patch for Debian's source and its security fixes.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine cmake ninja-build qt6-base-dev qt6-base-dev-tools
+                  xz-utils perl patch)
+# Trying that program under Wine on Xvfb (scripts/try-windows.sh).
+WINDOWS_TRY_PACKAGES=(wine64 fonts-wine fonts-liberation xvfb x11-utils imagemagick xdotool)
+# The Windows pass of ./test.sh (scripts/test-windows-pass.sh): the cross
+# compilers and Wine, no Qt.
+WINDOWS_PASS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build)

@@ -2,6 +2,8 @@
 
 #include "ui/qt_services.h"
 
+#include "base/files.h"
+
 #include <QApplication>
 #include <QSocketNotifier>
 
@@ -186,7 +188,8 @@ Application::Application(int& argc, char** argv)
 {
     g_programPath = argc > 0 ? argv[0] : nullptr;
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
-    std::string folder = applicationFolder(g_programPath);
+    // Before the application exists, Qt knows no folder on Windows or macOS.
+    std::string folder = base::programFolder(g_programPath);
 #ifdef PAIRWICK_FONTCONFIG
     startFontconfig();
 #endif

@@ -1,11 +1,9 @@
 #include "ui/qt_services.h"
 
-#include "base/files.h"
 #include "ui/timer.h"
 
 #include <QApplication>
 #include <QAbstractButton>
-#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QFontDatabase>
@@ -21,6 +19,9 @@
 #include <chrono>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX   // std::min and std::max, not the header's macros
+#endif
 #include <windows.h>
 #endif
 #ifdef Q_OS_UNIX
@@ -216,16 +217,6 @@ float SystemRandom::next()
 {
     // 24 random bits: every value is exact in single precision and below 1.
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
-}
-
-std::string applicationFolder(const char* argv0)
-{
-#ifdef Q_OS_LINUX
-    return base::programFolder(argv0);
-#else
-    (void)argv0;
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
-#endif
 }
 
 } // namespace ui

@@ -57,7 +57,4 @@ private:
     std::uint32_t seeds_ = 0;
 };
 
-// The program's folder, byte for byte; argv0 is the name it was started by.
-std::string applicationFolder(const char* argv0);
-
 } // namespace ui

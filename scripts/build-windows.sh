@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Builds the Windows program on Debian 12 with Debian's packages only:
+# mingw-w64 compiles, Wine runs what the build runs. Prints the program's
+# folder, laid out as windeployqt would lay it out, ready to copy to Windows
+# or to start under Wine.
+#
+# Qt for Windows (qtbase 6.4.2: Core, Gui, Widgets and the plugins the game
+# loads) is built once from Debian's own qt6-base source, the version of the
+# host's Qt, whose build tools the cross build uses: about ten minutes on ten
+# processors. It is kept in ~/.cache/pairwick-game/ (or $PAIRWICK_QT_CACHE),
+# in a folder named after the qt6-base and mingw package versions, the
+# toolchain's compilers and Qt's configure line; a change in any of them
+# builds it anew. The Wine prefix that the game's build runs its icon writer
+# in is kept there too. The game is built in build-windows/. Further
+# arguments go to the game's CMake.
+#   scripts/build-windows.sh [CMAKE_ARGUMENTS...]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/scripts/packages.sh"
+"$here/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}"
+
+toolchain="$here/cmake/mingw-w64-x86_64.cmake"
+mingw=x86_64-w64-mingw32
+wine=/usr/lib/wine/wine64
+jobs="$(nproc)"
+cache="${PAIRWICK_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pairwick-game}"
+
+say() { echo "$*" >&2; }
+version() { dpkg-query -W -f='${source:Version}' "$1"; }
+
+# Qt's configure line: shared libraries, the bundled third-party code, and
+# nothing the game does not use. OpenGL is turned off by its input (the
+# feature alone leaves dynamic GL on); tablets are off, Debian's source having
+# no wintab header; Direct2D stays on, the fonts and the platform plugin
+# need it.
+qt_options=(
+    -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_direct2d=ON
+)
+qt_version="$(version qt6-base-dev)"
+key="$( {
+    echo "qt6-base $qt_version"
+    for p in g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64; do echo "$p $(version "$p")"; done
+    grep -E '^set\(CMAKE_(SYSTEM|C|CXX|RC)_' "$toolchain"
+    printf '%s\n' "${qt_options[@]}"
+} | sha256sum | cut -c1-16)"
+qt="$cache/qt6-base-${qt_version//[:~]/_}-mingw-$key"
+
+build_qt() {
+    mkdir -p "$cache"
+    local work
+    work="$(mktemp -d "$cache/qt-build.XXXXXX")"
+    # shellcheck disable=SC2064
+    trap "rm -rf '$work'" EXIT
+    say "Building Qt $qt_version for Windows in $work (once; kept in $qt)"
+
+    # Debian's source for the host's Qt, from the Debian archive that this
+    # machine's apt already uses, through a private apt configuration: the
+    # system's sources and lists are not touched.
+    local apt="$work/apt"
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$work/download"
+    local lines=()
+    mapfile -t lines < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
+        'Created-By: Packages' 'Origin: Debian' | sort -u)
+    if [ ${#lines[@]} -eq 0 ]; then
+        say "apt knows no Debian archive yet: run 'apt-get update' as root, then this again."
+        exit 2
+    fi
+    printf 'deb-src %s\n' "${lines[@]}" >"$apt/sources.list"
+    local aptopts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o Dir::Cache::pkgcache=
+                   -o Dir::Cache::srcpkgcache=)
+    # As root apt would hand the download to its own user, who cannot enter
+    # a home folder.
+    [ "$(id -u)" -eq 0 ] && aptopts+=(-o APT::Sandbox::User=root)
+    apt-get "${aptopts[@]}" -qq update
+    (cd "$work/download" && apt-get "${aptopts[@]}" -qq source --download-only "qt6-base=$qt_version")
+
+    # The upstream source with Debian's security fixes; Debian's other
+    # patches are for its own Linux build.
+    local src="$work/src"
+    mkdir -p "$src" "$work/debian"
+    tar -C "$src" --strip-components=1 -xJf "$work"/download/qt6-base_*.orig.tar.xz
+    tar -C "$work" -xJf "$work"/download/qt6-base_*.debian.tar.xz
+    local patch
+    for patch in $(grep -E '^cve-' "$work/debian/patches/series"); do
+        patch -d "$src" -p1 -s --forward <"$work/debian/patches/$patch"
+    done
+
+    local started=$SECONDS
+    cmake -S "$src" -B "$work/build" "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "${qt_options[@]}" \
+        "-DCMAKE_INSTALL_PREFIX=$qt" >"$work/configure.log" 2>&1 ||
+        { tail -n 40 "$work/configure.log" >&2; exit 1; }
+    local configured=$SECONDS
+    say "Qt configured in $((configured - started)) s; building on $jobs processors"
+    cmake --build "$work/build" -j "$jobs" >"$work/build.log" 2>&1 ||
+        { grep -B 5 -A 20 -m 3 'FAILED\|error:' "$work/build.log" >&2; exit 1; }
+    local built=$SECONDS
+    # Installed where it stays (its files for qmake and pkg-config name the
+    # folder); only a whole installation is marked complete.
+    rm -rf "$qt"
+    cmake --install "$work/build" >/dev/null
+    touch "$qt/.complete"
+    say "Qt built in $((built - configured)) s ($(du -sh "$work/build" | cut -f1) of build tree);" \
+        "installed: $(du -sh "$qt" | cut -f1)"
+    rm -rf "$work"
+    trap - EXIT
+}
+
+[ -f "$qt/.complete" ] || build_qt
+
+# The game, built against that Qt. Its build runs the icon writer under
+# Wine, in a Wine prefix kept in the cache beside Qt (some 700 MB, made once).
+# Wine is started first, so that its helper processes, which outlive the
+# program, do not hold the build's output open.
+folder="$here/build-windows"
+export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+started=$SECONDS
+cmake -S "$here" -B "$folder" -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DPAIRWICK_QT_PREFIX=$qt" \
+    "-DPAIRWICK_WINEPREFIX=$WINEPREFIX" -DBUILD_TESTING=OFF "$@" >/dev/null
+mkdir -p "$WINEPREFIX"
+"$wine" wineboot --init >/dev/null 2>&1 </dev/null
+cmake --build "$folder" -j "$jobs" >&2
+say "Game built in $((SECONDS - started)) s"
+
+# The program's folder as windeployqt lays it out: the program and its files
+# (from the build), Qt's libraries, the plugins the game loads (the Windows
+# platform, the icon reader, the Windows style) and mingw's run time.
+game="$folder/game"
+cp -f "$qt"/bin/Qt6Core.dll "$qt"/bin/Qt6Gui.dll "$qt"/bin/Qt6Widgets.dll "$game/"
+for plugin in platforms/qwindows.dll imageformats/qico.dll styles/qwindowsvistastyle.dll; do
+    mkdir -p "$game/$(dirname "$plugin")"
+    cp -f "$qt/plugins/$plugin" "$game/$plugin"
+done
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
+    cp -f "$("$mingw-g++-posix" -print-file-name="$dll")" "$game/"
+done
+cp -f "/usr/$mingw/lib/libwinpthread-1.dll" "$game/"
+echo "$game"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The Windows program's end-to-end test under Wine on Xvfb
+# (tests/e2e/test_windows_e2e.py), run only when asked: it needs the
+# program that scripts/build-windows.sh builds, and that builds Qt for
+# Windows first (45 minutes on two processors; cached afterwards).
+#   scripts/test-windows-e2e.sh [GAME_FOLDER]
+# Without GAME_FOLDER it runs scripts/build-windows.sh and tests what that
+# lays out. The Wine prefix is a new one in a temporary folder, removed
+# afterwards; in it Arial is Liberation Sans, as Wine has no Arial.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+source "$here/scripts/packages.sh"
+"$here/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TRY_PACKAGES[@]}" python3 xauth
+if [ $# -ge 1 ]; then
+    game="$(realpath "$1")"
+else
+    game="$("$here/scripts/build-windows.sh")"
+fi
+[ -f "$game/pairwick-game.exe" ] || { echo "No program in $game" >&2; exit 2; }
+start=$SECONDS
+
+work="$(mktemp -d /tmp/pairwick-wine-e2e.XXXXXX)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/notepad.exe" "$here/tests/windows/fake_notepad.cpp"
+/usr/lib/wine/wine64 wineboot --init >"$work/wine.log" 2>&1 </dev/null
+printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Arial"="Liberation Sans"\n' >"$work/fonts.reg"
+/usr/lib/wine/wine64 regedit "$work/fonts.reg" >>"$work/wine.log" 2>&1 </dev/null
+# Wine's set-up, made with no display, ends first: the game's windows are
+# shown through a Wine started anew on the test's own display.
+/usr/lib/wine/wineserver -w
+ready=$SECONDS
+status=0
+python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" || status=$?
+echo "Windows end-to-end test: Wine prefix made in $((ready - start)) s, test in $((SECONDS - ready)) s"
+exit "$status"

@@ -19,6 +19,10 @@ fi
 [ -f "$game/pairwick-game.exe" ] || { echo "No program in $game" >&2; exit 2; }
 start=$SECONDS
 
+# Wine names files in the encoding of the Unix locale: under none (C, plain
+# ASCII, as on a bare machine or in a clean environment) it cannot make a
+# folder named "Spiel é" at all.
+export LC_ALL=C.UTF-8
 work="$(mktemp -d /tmp/pairwick-wine-e2e.XXXXXX)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {

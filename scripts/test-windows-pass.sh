@@ -20,6 +20,10 @@ cmake -S "$here/tests/windows" -B "$out/windows" -G Ninja -DCMAKE_BUILD_TYPE=Rel
 cmake --build "$out/windows" -j "$(nproc)"
 built=$SECONDS
 
+# Wine names files in the encoding of the Unix locale: under none (C, plain
+# ASCII, as on a bare machine or in a clean environment) it cannot make a
+# folder named "Spiel é" at all.
+export LC_ALL=C.UTF-8
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 export WINEPREFIX="$out/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -262,7 +262,7 @@ public:
         if ((key || mouse) && key != g_keyboardInUse) {
             g_keyboardInUse = key;
             // A face with the focus shows it, or stops showing it, at once.
-            if (QWidget* focused = QApplication::focusWidget(); dynamic_cast<PictureWidget*>(focused)) focused->update();
+            if (QWidget* focused = QApplication::focusWidget()) focused->update();
         }
         return false;
     }

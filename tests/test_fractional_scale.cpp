@@ -8,13 +8,6 @@
 
 namespace {
 
-// The device pixels alone, whatever ratio the image is marked with.
-QImage devicePixels(QImage image)
-{
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // How many black pixels in a row from (x, y), stepping by (dx, dy).
 int blackRun(const QImage& image, int x, int y, int dx, int dy)
 {

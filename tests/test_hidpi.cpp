@@ -12,13 +12,6 @@ namespace {
 
 const QRgb kBack = qRgb(192, 255, 192);
 
-// The device pixels alone, whatever ratio the image is marked with.
-QImage devicePixels(QImage image)
-{
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 QImage nearestTwice(const QImage& image)
 {
     return image.scaled(image.width() * 2, image.height() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)

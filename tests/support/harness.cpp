@@ -219,3 +219,9 @@ std::vector<std::string> ScreenReaderEar::texts() const
     for (const Heard& h : heard) out.push_back(h.text);
     return out;
 }
+
+QImage devicePixels(QImage image)
+{
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
+}

@@ -21,6 +21,9 @@
 // at 0xff).
 bool samePixels(const QImage& a, const QImage& b);
 
+// The device pixels alone, in 32-bit RGB, whatever ratio the image is marked with.
+QImage devicePixels(QImage image);
+
 struct RecordingMessages : ui::MessagePresenter {
     struct Shown {
         std::string title, text;

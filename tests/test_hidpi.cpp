@@ -1,6 +1,7 @@
 // On a screen of pixel ratio 2 (run with QT_SCALE_FACTOR=2) the boxes, the
 // faces and the icon are drawn at device resolution, not scaled up: every
 // stroke pixel becomes a 2 x 2 block, text and faces gain detail.
+#include "tests/support/face_reading.h"
 #include "tests/support/harness.h"
 #include "ui/widgets.h"
 
@@ -113,6 +114,7 @@ private slots:
             p.drawImage(0, 0, large);
         }
         QCOMPARE(devicePixels(face->canvas()), expected);
+        QCOMPARE(readFace(devicePixels(face->canvas())).face, std::string("Laugh"));
     }
 
     void theIconHasADevicePixelSize()

@@ -1,17 +1,16 @@
 #include "tests/support/harness.h"
 
+#include "tests/support/face_reading.h"
+
 #include "ui/announcer.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
 
 #include <QApplication>
-#include <QImageReader>
-#include <QPainter>
 #include <QTest>
 
 #include <cstring>
-#include <map>
 
 void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<int>& pairs)
 {
@@ -72,33 +71,10 @@ bool Harness::boxIsBlank(int k) const
     return samePixels(game->picBox(k).widget()->canvas(), blank);
 }
 
-namespace {
-
-// A face file as a face box shows it: over the box's back colour.
-QImage faceAsShown(const QString& file)
-{
-    QImage shown(32, 32, QImage::Format_RGB32);
-    shown.fill(QColor(255, 247, 206));
-    QPainter p(&shown);
-    p.drawImage(0, 0, QImageReader(QString::fromStdString(Harness::builtProgramFolder()) + "/" + file).read());
-    return shown;
-}
-
-} // namespace
-
 std::string Harness::face(const char* box) const
 {
-    static const std::map<std::string, QImage> known = {
-        {"Laugh", faceAsShown("Laugh.ico")},
-        {"Smile", faceAsShown("Smile.ico")},
-        {"Flatmouth", faceAsShown("Flatmouth.ico")},
-        {"Frown", faceAsShown("Frown.ico")},
-    };
     // What the face shows, without the focus frame a keyboard player sees on it.
-    const QImage& shown = static_cast<ui::PictureWidget*>(widget(box))->canvas();
-    for (const auto& [name, image] : known)
-        if (samePixels(image, shown)) return name;
-    return "?";
+    return readFace(static_cast<ui::PictureWidget*>(widget(box))->canvas()).face;
 }
 
 std::string Harness::faces() const

@@ -141,8 +141,8 @@ struct Harness {
     QImage boxImage(int k) const;
     bool boxIsBlank(int k) const;
 
-    // Which face a face box shows: "Laugh", "Smile", "Flatmouth", "Frown"
-    // (the built-in face looks as "Smile" does), or "?".
+    // Which face a face box shows, read off its pixels (face_reading.h):
+    // "Laugh", "Smile", "Flatmouth", "Frown", or "?".
     std::string face(const char* box = "picExpression1") const;
     // The face both boxes show, or "different".
     std::string faces() const;

@@ -3,6 +3,7 @@ and remembers from screenshots what each uncovered box showed."""
 
 import time
 
+from faces import faces_on_screen
 from xsession import Failure, TITLE, check
 
 BOX_BACK = (192, 255, 192)
@@ -15,8 +16,9 @@ def box_origin(k):
 
 
 class Player:
-    def __init__(self, session):
+    def __init__(self, session, watch_faces=False):
         self.s = session
+        self.watch_faces = watch_faces      # each try's face is checked on the screen
         self.seen = {}          # box -> what it showed
         self.gone = set()       # boxes taken off the board
         self.tries = 0
@@ -74,6 +76,10 @@ class Player:
             b = partner[0] if partner else unknown[1]
             self.uncover(b)
         self.tries += 1
+        if self.watch_faces:
+            face = "Laugh" if self.seen[a] == self.seen[b] else "Frown"
+            self.s.expect_screen(lambda shot: faces_on_screen(self.s, shot) == [face, face],
+                                 "try %d: both faces show %s" % (self.tries, face))
         self.last_try = (a, b)
         if len(self.gone) < 18 or self.seen[a] != self.seen[b]:
             self.settle(a, b)
@@ -132,11 +138,11 @@ def close_message_box(s, box):
     s.focus()
 
 
-def win_a_game(s):
+def win_a_game(s, watch_faces=False):
     """A new game, won by a player that knows nothing of the board; the
     rating's message box is closed again. Returns the player."""
     start_game(s)
-    player = Player(s)
+    player = Player(s, watch_faces)
     player.win()
     check(True, "all ten pairs found in %d tries" % player.tries)
     close_message_box(s, wait_for_message_box(s))

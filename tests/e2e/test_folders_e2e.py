@@ -11,10 +11,9 @@ import shutil
 import sys
 import tempfile
 
+from faces import faces_on_screen
 from player import Player, start_game
 from xsession import check, fake_opener, main, opener_arguments
-
-LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
 
 
 def copy_program(source, folder):
@@ -53,7 +52,7 @@ def test(start, case):
         start_game(s)
         player = Player(s)
         player.find_a_pair()
-        check(LAUGH_TONGUE in s.client_region(player.last_shot, 8, 320, 32, 32),
+        check(faces_on_screen(s, player.last_shot) == ["Laugh", "Laugh"],
               "a match shows the laughing face from Laugh.ico in that folder")
 
         s.key("alt+h")

@@ -18,12 +18,12 @@ import shutil
 import sys
 import tempfile
 
+from faces import FACE_BOXES
 from player import close_message_box, start_game, wait_for_message_box, win_a_game
 from xsession import Failure, check, copied_text, main
 
 FACES = ["Laugh.ico", "Smile.ico", "Flatmouth.ico", "Frown.ico"]
 ODD_NAME = "-odd dir 'single' \"double\"; semi \u00fcber caf\u00e9"
-FACE_BOXES = [(8, 320), (344, 320)]      # picExpression1 and picExpression2, in the client area
 
 
 def missing(path):

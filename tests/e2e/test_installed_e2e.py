@@ -6,10 +6,9 @@ import os
 import sys
 import tempfile
 
+from faces import faces_on_screen
 from player import Player, start_game
 from xsession import DESKTOP_ENTRY, check, fake_opener, main, opener_arguments
-
-LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
 
 
 def test(start):
@@ -34,8 +33,7 @@ def test(start):
     start_game(s)
     player = Player(s)
     player.find_a_pair()
-    face = s.client_region(player.last_shot, 8, 320, 32, 32)
-    check(LAUGH_TONGUE in face, "a match shows the laughing face from Laugh.ico")
+    check(faces_on_screen(s, player.last_shot) == ["Laugh", "Laugh"], "a match shows the laughing face from Laugh.ico")
 
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <map>
 
 void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<int>& pairs)
 {
@@ -74,7 +75,13 @@ bool Harness::boxIsBlank(int k) const
 std::string Harness::face(const char* box) const
 {
     // What the face shows, without the focus frame a keyboard player sees on it.
-    return readFace(static_cast<ui::PictureWidget*>(widget(box))->canvas()).face;
+    // A face is read once: the random play asks after every event.
+    static std::map<QByteArray, std::string> read;
+    const QImage shown = static_cast<ui::PictureWidget*>(widget(box))->canvas().convertToFormat(QImage::Format_ARGB32);
+    const QByteArray pixels(reinterpret_cast<const char*>(shown.constBits()), shown.sizeInBytes());
+    auto known = read.find(pixels);
+    if (known == read.end()) known = read.emplace(pixels, readFace(shown).face).first;
+    return known->second;
 }
 
 std::string Harness::faces() const

@@ -89,8 +89,12 @@ elf="$(readelf -W -h -S -d --dyn-syms "$root/$folder/pairwick-game")"
 grep -q 'Type:.*DYN' <<<"$elf" || fail "the program is not position-independent"
 grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$elf" || fail "the program is not linked with bindnow"
 grep -q '__stack_chk_fail' <<<"$elf" || fail "the program has no stack protector"
-grep -qE '__[a-z]+_chk' <<<"$elf" || fail "the program calls no fortified function"
-echo "ok: the program is stripped and built with PIE, bindnow, the stack protector and fortify"
+# Fortify shows as the C library's checked functions (__snprintf_chk and
+# the like) taken from glibc; __stack_chk_fail is the stack protector's, and
+# is there without fortify too.
+fortified="$(grep -oE ' __[a-z0-9_]+_chk@GLIBC_' <<<"$elf" | sed 's/^ //; s/@.*//' | sort -u | paste -sd ' ' || true)"
+[ -n "$fortified" ] || fail "the program calls no fortified function of the C library"
+echo "ok: the program is stripped and built with PIE, bindnow, the stack protector and fortify ($fortified)"
 
 desktop-file-validate "$root/usr/share/applications/net.pairwick.PairwickGame.desktop"
 echo "ok: desktop-file-validate"

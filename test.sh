@@ -9,12 +9,13 @@ cmake --build "$here/build" -j "$(nproc)"
 cd "$here/build"
 # Twice as many tests as processors: the end-to-end tests spend most of
 # their time waiting on the game's own half-second and two-second timers.
-ctest --output-on-failure -j "$((2 * $(nproc)))"
+# Every ctest here fails when it finds no test: an empty run is no pass.
+ctest --no-tests=error --output-on-failure -j "$((2 * $(nproc)))"
 
 # Release, the Debian package's build and Clang: each must build, free of
 # warnings. Then the package itself, made from its build.
 "$here/scripts/test-builds.sh"
-ctest --test-dir "$here/build-debian" --output-on-failure -L package
+ctest --test-dir "$here/build-debian" --no-tests=error --output-on-failure -L package
 
 # The Windows pass: the code that needs no toolkit, built with mingw-w64
 # and run under Wine, against the Linux build's files and hashes.

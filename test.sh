@@ -13,9 +13,10 @@ cd "$here/build"
 ctest --no-tests=error --output-on-failure -j "$((2 * $(nproc)))"
 
 # Release, the Debian package's build and Clang: each must build, free of
-# warnings. Then the package itself, made from its build.
+# warnings. Then the package itself, made from its build, its lines shown
+# even when it passes: one may say that the real install was not tried.
 "$here/scripts/test-builds.sh"
-ctest --test-dir "$here/build-debian" --no-tests=error --output-on-failure -L package
+ctest --test-dir "$here/build-debian" --no-tests=error --output-on-failure -V -L package
 
 # The Windows pass: the code that needs no toolkit, built with mingw-w64
 # and run under Wine, against the Linux build's files and hashes.

@@ -2,6 +2,14 @@
 # Builds the game and every test (installing what they need) and runs them all.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# A replay's variables, left exported in this shell, would shrink the
+# random play to a seed or a few and skip its every-ending-reached checks.
+for name in PAIRWICK_SEED PAIRWICK_RUNS PAIRWICK_EVENTS PAIRWICK_FIRST_SEED; do
+  if [ -n "${!name+set}" ]; then
+    echo "test.sh: $name=${!name} is a replay's setting, unset here: the random play runs all its seeds" >&2
+    unset "$name"
+  fi
+done
 source "$here/scripts/packages.sh"
 "$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

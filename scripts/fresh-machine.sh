@@ -53,6 +53,10 @@ if [ "${1:-}" = "--inside" ]; then
     in_root bash -c 'cd /src && PAIRWICK_TEST_INSTALL=1 ./test.sh' >"$log" 2>&1 || status=$?
     grep -E 'tests passed|tests failed|^Building ' "$log" >&2 || true
     [ "$status" -eq 0 ] || { tail -n 60 "$log" >&2; fail "./test.sh exited $status"; }
+    # A pass is not enough: the package test passes, with a warning, when it
+    # finds the game installed and so does not install it.
+    grep -q 'ok: the package is removed and leaves no file behind' "$log" \
+        || fail "./test.sh passed without installing and purging the package"
     echo "ok: both commands work on a bare Debian 12" >&2
     exit 0
 fi

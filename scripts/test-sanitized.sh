@@ -12,4 +12,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/toolkit-leaks.supp:print_suppressions=0"
 cd "$here/build-asan"
-ctest --output-on-failure -j "$(nproc)"
+ctest --no-tests=error --output-on-failure -j "$(nproc)"

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -291,6 +292,23 @@ private slots:
         const int events = envInt("PAIRWICK_EVENTS", 3200);
         const int runs = fixedSeed >= 0 ? 1 : envInt("PAIRWICK_RUNS", 40);
         const int firstSeed = envInt("PAIRWICK_FIRST_SEED", 1000);
+        const bool checksEndings = fixedSeed < 0 && runs >= 6;
+        // A replay says so: left exported in a shell, its variables would
+        // otherwise pass for the whole tier.
+        const char* runsSet = std::getenv("PAIRWICK_RUNS");
+        if (fixedSeed >= 0 || (runsSet && *runsSet)) {
+            std::string which;
+            if (fixedSeed >= 0)
+                which = "seed " + std::to_string(fixedSeed) + " (PAIRWICK_SEED)";
+            else if (runs < 1)
+                which = "no seed (PAIRWICK_RUNS=" + std::to_string(runs) + ")";
+            else
+                which = "seeds " + std::to_string(firstSeed) + " to " + std::to_string(firstSeed + runs - 1) + " (PAIRWICK_RUNS=" +
+                        std::to_string(runs) + ")";
+            std::fprintf(stderr, "replay: only %s, %d events a run; the every-ending-reached checks are %s\n", which.c_str(),
+                         events, checksEndings ? "made on these runs alone" : "skipped");
+            std::fflush(stderr);
+        }
         for (int i = 0; i < runs; ++i) {
             const unsigned seed = fixedSeed >= 0 ? unsigned(fixedSeed) : unsigned(firstSeed + i);
             const std::string failure = run(seed, events);
@@ -301,7 +319,7 @@ private slots:
               "%ld at the 3600th second; %ld message boxes answered",
               runs, totals.events, totals.comparisons, totals.won, totals.lostByTries, totals.lostByTime, totals.boxes);
         // The seeds of a whole entry hold each kind of player; each must have met its end.
-        if (fixedSeed < 0 && runs >= 6) {
+        if (checksEndings) {
             QVERIFY2(totals.lostByTries > 0, "no run reached the 1000th try");
             QVERIFY2(totals.lostByTime > 0, "no run reached the 3600th second");
             QVERIFY2(totals.won > 0, "no run won a game");

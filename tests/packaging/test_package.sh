@@ -8,12 +8,21 @@
 # they are.
 # With PAIRWICK_TEST_INSTALL=1 (CI sets it) the package is also installed
 # for real, started from /usr/games, and purged, leaving nothing behind.
-# That needs root (or sudo without a password), and is left out when the
-# game is installed already: a player's game is not ours to remove.
+# Asked for, that needs root (or sudo without a password) and fails
+# without: it never turns into a skip that CTest would count and nobody
+# read. It is left out, with a warning on stderr, only when the game is
+# installed already: a player's game is not ours to remove.
 #   test_package.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
 build="$1"
 source="$2"
+# A value that means neither is refused rather than read as "no".
+case "${PAIRWICK_TEST_INSTALL:-}" in
+  ""|0) install=no ;;
+  1) install=yes ;;
+  *) echo "FAIL: PAIRWICK_TEST_INSTALL is '$PAIRWICK_TEST_INSTALL': 1 installs the package for real, 0 or unset does not" >&2
+     exit 1 ;;
+esac
 work="$(mktemp -d)"
 installed=no
 sudo=()
@@ -89,8 +98,12 @@ elf="$(readelf -W -h -S -d --dyn-syms "$root/$folder/pairwick-game")"
 grep -q 'Type:.*DYN' <<<"$elf" || fail "the program is not position-independent"
 grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$elf" || fail "the program is not linked with bindnow"
 grep -q '__stack_chk_fail' <<<"$elf" || fail "the program has no stack protector"
-grep -qE '__[a-z]+_chk' <<<"$elf" || fail "the program calls no fortified function"
-echo "ok: the program is stripped and built with PIE, bindnow, the stack protector and fortify"
+# Fortify shows as the C library's checked functions (__snprintf_chk and
+# the like) taken from glibc; __stack_chk_fail is the stack protector's, and
+# is there without fortify too.
+fortified="$(grep -oE ' __[a-z0-9_]+_chk@GLIBC_' <<<"$elf" | sed 's/^ //; s/@.*//' | sort -u | paste -sd ' ' || true)"
+[ -n "$fortified" ] || fail "the program calls no fortified function of the C library"
+echo "ok: the program is stripped and built with PIE, bindnow, the stack protector and fortify ($fortified)"
 
 desktop-file-validate "$root/usr/share/applications/net.pairwick.PairwickGame.desktop"
 echo "ok: desktop-file-validate"
@@ -109,15 +122,19 @@ command="$(menu_command "$root")"
 python3 "$source/tests/e2e/test_installed_e2e.py" "$command"
 echo "ok: the unpacked game starts from its menu entry's command"
 
-[ "${PAIRWICK_TEST_INSTALL:-}" = 1 ] || { echo "ok: nothing installed (PAIRWICK_TEST_INSTALL=1 installs and purges it for real)"; exit 0; }
+[ "$install" = yes ] || { echo "ok: nothing installed (PAIRWICK_TEST_INSTALL=1 installs and purges it for real)"; exit 0; }
+# Everything else has passed, so this is a pass, but one that says plainly
+# what it did not do.
 if dpkg-query -W -f='${Status}' pairwick-game 2>/dev/null | grep -q 'install ok installed'; then
-  echo "SKIP: pairwick-game is installed on this machine; it is left as it is, and not installed again"
-  exit 77
+  echo "WARNING: PAIRWICK_TEST_INSTALL=1, but the real install was not tried:" \
+       "pairwick-game $(dpkg-query -W -f='${Version}' pairwick-game) is installed on this machine, and a player's game" \
+       "is not ours to remove. Purge it first (apt-get remove --purge pairwick-game) to test the install." >&2
+  exit 0
 fi
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then sudo=(sudo); else
-    echo "SKIP: installing the package needs root or sudo without a password"
-    exit 77
+    fail "PAIRWICK_TEST_INSTALL=1 asks for a real install, which needs root or sudo without a password;" \
+         "run as root, or without PAIRWICK_TEST_INSTALL"
   fi
 fi
 installed=yes

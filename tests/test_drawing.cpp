@@ -1,6 +1,7 @@
 // What a box shows: segments as four one-pixel strokes, the figures of both
 // line kinds, printed digits and symbols, and the cycle of content kinds.
 #include "tests/support/harness.h"
+#include "contents/kinds.h"
 #include "ui/widgets.h"
 
 #include <QFontMetrics>
@@ -41,7 +42,7 @@ class DrawingTest : public QObject {
     {
         g().intBox = 1;
         g().picBox(1).clear();
-        for (const auto& s : segments) g().DrawSegment(s);
+        for (const auto& s : segments) g().DrawSegment(ParseSegment(s));
         return h->boxImage(1);
     }
 
@@ -191,7 +192,7 @@ private slots:
         for (const auto& [kind, caption] : cycle) {
             g().intBoard(1) = 7;                 // a shuffled board is put back in order
             g().NextContentKind();
-            QCOMPARE(g().strContentKind, kind);
+            QCOMPARE(ContentKindName(g().strContentKind), kind);
             QCOMPARE(g().frameBoxArray.caption(), caption);
             for (int k = 1; k <= 20; ++k) QCOMPARE(int(g().intBoard(k)), k <= 10 ? k : k - 10);
             for (int k = 1; k <= 10; ++k) QCOMPARE(h->boxImage(k), h->boxImage(k + 10));
@@ -200,14 +201,8 @@ private slots:
         }
     }
 
-    void unknownKindLeavesBoxesBlankAndKindUnchanged()
-    {
-        g().strContentKind = "digit";           // compared exactly
-        g().NextContentKind();
-        QCOMPARE(g().strContentKind, std::string("digit"));
-        QCOMPARE(g().frameBoxArray.caption(), std::string("Match Digits"));
-        for (int k = 1; k <= 20; ++k) QVERIFY(inkOf(h->boxImage(k)).empty());
-    }
+    // No kind other than the four can be held: the kind is an enum, and a
+    // switch over it that misses one stops the build.
 
     void clearAllBoxesLeavesIntBoxAlone()
     {

@@ -8,15 +8,19 @@
 
 namespace {
 
+// Marks the places of a table given too few rows, which the count's own
+// message reports; the checks of the rows below pass them over.
+constexpr char kNoRow[] = "";
+
 // The rows of a table that holds one row for each pair of the board.
 template <std::size_t N>
 constexpr PerPair<PairContents> onePerPair(const PairContents (&rows)[N])
 {
     static_assert(N == kPairs,
-                  "a content kind has one row for each pair of the board: kPairs in app/board.h (boxes / 2). "
-                  "Add or remove rows in contents/tables.cpp, or give the board kPairs pairs again");
+                  "every content kind in contents/tables.cpp has one row for each pair of the board, "
+                  "kPairs = kBoardColumns * kBoardRows / 2 (app/board.h): add or remove rows there, or change the board back");
     PerPair<PairContents> table{};
-    for (std::size_t i = 0; i < N && i < table.size(); ++i) table[i] = rows[i];
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = i < N ? rows[i] : PairContents{.spoken = kNoRow};
     return table;
 }
 
@@ -24,9 +28,17 @@ template <std::size_t N>
 constexpr std::array<ContentKindRow, kContentKinds> onePerKind(const ContentKindRow (&rows)[N])
 {
     static_assert(N == kContentKinds,
-                  "contents/tables.cpp has one row for each ContentKind (contents/kinds.h): add or remove rows");
+                  "contents/tables.cpp has one row for each value of the enum ContentKind (app/content_kind.h): "
+                  "add or remove rows");
     std::array<ContentKindRow, kContentKinds> table{};
-    for (std::size_t i = 0; i < N && i < table.size(); ++i) table[i] = rows[i];
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (i < N) {
+            table[i] = rows[i];
+        } else {
+            table[i].kind = static_cast<ContentKind>(i);
+            for (PairContents& pair : table[i].pairs) pair.spoken = kNoRow;
+        }
+    }
     return table;
 }
 
@@ -118,13 +130,13 @@ constexpr bool rowsAreInTheirPlaces()
         if (kKinds[static_cast<std::size_t>(i)].kind != static_cast<ContentKind>(i)) return false;
     return true;
 }
-static_assert(rowsAreInTheirPlaces(), "the rows of kKinds stand in the order of the enum ContentKind (contents/kinds.h)");
+static_assert(rowsAreInTheirPlaces(), "the rows of kKinds stand in the order of the enum ContentKind (app/content_kind.h)");
 
 constexpr bool everyPairFitsItsKind()
 {
     for (const ContentKindRow& row : kKinds)
         for (const PairContents& pair : row.pairs)
-            if (!fitsItsKind(row.kind, pair)) return false;
+            if (pair.spoken != kNoRow && !fitsItsKind(row.kind, pair)) return false;
     return true;
 }
 static_assert(everyPairFitsItsKind(),
@@ -140,7 +152,7 @@ Figure figureOf(const PairContents& pair)
 
 // The hexagon is the one figure with more than four sides.
 constexpr int kHexagon = 10;
-static_assert(segmentCount(kKinds[static_cast<std::size_t>(ContentKind::Shape)].pairs[kHexagon - 1]) == 6,
+static_assert(kHexagon > kPairs || segmentCount(kKinds[static_cast<std::size_t>(ContentKind::Shape)].pairs[kHexagon - 1]) == 6,
               "shape figure kHexagon (contents/tables.cpp) is the hexagon, with its fifth and sixth segments");
 
 } // namespace

@@ -100,6 +100,36 @@ private slots:
         QCOMPARE(spanned, ink);
     }
 
+    // Every corner of every outline is ink, where the grid puts it: a figure
+    // turned about the centre or mirrored (the kite pointing up, the
+    // triangle standing on its tip) leaves some corner bare.
+    void shapeCornersAreInk_data()
+    {
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<QList<QPoint>>("corners");   // in grid units, y upwards
+        QTest::newRow("square") << 1 << QList<QPoint>{{3, 3}, {3, -3}, {-3, -3}, {-3, 3}};
+        QTest::newRow("upright rectangle") << 2 << QList<QPoint>{{2, 4}, {2, -4}, {-2, -4}, {-2, 4}};
+        QTest::newRow("diamond") << 3 << QList<QPoint>{{0, 4}, {4, 0}, {0, -4}, {-4, 0}};
+        QTest::newRow("narrow rhombus") << 4 << QList<QPoint>{{0, 4}, {2, 0}, {0, -4}, {-2, 0}};
+        QTest::newRow("parallelogram") << 5 << QList<QPoint>{{4, 1}, {2, -2}, {-4, -2}, {-2, 1}};
+        QTest::newRow("trapezoid") << 6 << QList<QPoint>{{2, 3}, {4, -3}, {-4, -3}, {-2, 3}};
+        QTest::newRow("kite") << 7 << QList<QPoint>{{0, 4}, {4, 2}, {0, -4}, {-4, 2}};
+        QTest::newRow("triangle") << 8 << QList<QPoint>{{0, 4}, {4, -3}, {-4, -3}};
+        QTest::newRow("right triangle") << 9 << QList<QPoint>{{4, -3}, {-3, -3}, {-3, 4}};
+        QTest::newRow("hexagon") << 10 << QList<QPoint>{{2, 3}, {4, 0}, {2, -3}, {-2, -3}, {-4, 0}, {-2, 3}};
+    }
+    void shapeCornersAreInk()
+    {
+        QFETCH(int, pair);
+        QFETCH(QList<QPoint>, corners);
+        // Grid value -4 to 4 as a pixel column, and as a pixel row.
+        const int column[] = {7, 13, 20, 26, 33, 40, 46, 53, 59};
+        const int row[] = {59, 53, 46, 40, 33, 26, 20, 13, 7};
+        const QImage image = h->drawPair("Shape", pair);
+        for (const QPoint& c : corners)
+            QVERIFY2(image.pixel(column[c.x() + 4], row[c.y() + 4]) == kInk, qPrintable(QString("corner %1,%2").arg(c.x()).arg(c.y())));
+    }
+
     void everyFigureLiesInsideTheBox_data()
     {
         addKindPairRows({"Shape", "Lines"}, allPairs);

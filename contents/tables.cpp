@@ -9,8 +9,9 @@
 namespace {
 
 // Marks the places of a table given too few rows, which the count's own
-// message reports; the checks of the rows below pass them over.
-constexpr char kNoRow[] = "";
+// message reports; the checks of the rows below pass them over. No pair
+// shows a negative digit.
+constexpr PairContents kNoRow{.digit = -1};
 
 // The rows of a table that holds one row for each pair of the board.
 template <std::size_t N>
@@ -20,7 +21,7 @@ constexpr PerPair<PairContents> onePerPair(const PairContents (&rows)[N])
                   "every content kind in contents/tables.cpp has one row for each pair of the board, "
                   "kPairs = kBoardColumns * kBoardRows / 2 (app/board.h): add or remove rows there, or change the board back");
     PerPair<PairContents> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) table[i] = i < N ? rows[i] : PairContents{.spoken = kNoRow};
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = i < N ? rows[i] : kNoRow;
     return table;
 }
 
@@ -36,7 +37,7 @@ constexpr std::array<ContentKindRow, kContentKinds> onePerKind(const ContentKind
             table[i] = rows[i];
         } else {
             table[i].kind = static_cast<ContentKind>(i);
-            for (PairContents& pair : table[i].pairs) pair.spoken = kNoRow;
+            table[i].pairs.fill(kNoRow);
         }
     }
     return table;
@@ -116,7 +117,7 @@ constexpr bool fitsItsKind(ContentKind kind, const PairContents& pair)
     for (int s = 0; s < n; ++s)
         if (!IsSegmentText(pair.segments[static_cast<std::size_t>(s)])) return false;
     switch (kind) {
-    case ContentKind::Digit: return !pair.text && n == 0;
+    case ContentKind::Digit: return pair.digit >= 0 && pair.digit <= 9 && !pair.text && n == 0;
     case ContentKind::Symbol: return pair.text && n == 0;
     case ContentKind::Shape:
     case ContentKind::Lines: return !pair.text && n >= kSegments;
@@ -136,7 +137,7 @@ constexpr bool everyPairFitsItsKind()
 {
     for (const ContentKindRow& row : kKinds)
         for (const PairContents& pair : row.pairs)
-            if (pair.spoken != kNoRow && !fitsItsKind(row.kind, pair)) return false;
+            if (pair.digit != kNoRow.digit && !fitsItsKind(row.kind, pair)) return false;
     return true;
 }
 static_assert(everyPairFitsItsKind(),

@@ -7,13 +7,29 @@
 #include <cstddef>
 #include <cstdint>
 
-// In the order of the Change Contents cycle. A new kind goes in here, in
-// contents/tables.cpp and in each switch over the kind (the build stops at
-// every one it is missing from); docs/development.md has the walk.
+// The game starts with digits; Change Contents runs Digit, Symbol, Shape,
+// Lines and back (each kind's next, in contents/tables.cpp). A new kind goes
+// in here, in contents/tables.cpp and in each switch over the kind: the
+// build stops at every one it is missing from. docs/development.md has the
+// walk.
 enum class ContentKind : std::uint8_t { Digit, Symbol, Shape, Lines };
 inline constexpr int kContentKinds = 4;
-static_assert(kContentKinds == static_cast<int>(ContentKind::Lines) + 1,
-              "kContentKinds counts the enumerators of ContentKind: change it together with the enum");
+
+// True for each value of the enum: the build stops here until a new kind is
+// named in the switch, and then until kContentKinds counts it.
+constexpr bool IsContentKind(ContentKind kind)
+{
+    switch (kind) {
+    case ContentKind::Digit:
+    case ContentKind::Symbol:
+    case ContentKind::Shape:
+    case ContentKind::Lines: return true;
+    }
+    return false;
+}
+static_assert(IsContentKind(static_cast<ContentKind>(kContentKinds - 1)) &&
+                  !IsContentKind(static_cast<ContentKind>(kContentKinds)),
+              "kContentKinds (app/content_kind.h) counts the values of the enum ContentKind: change it with the enum");
 
 // One segment of a line figure in grid units, counted from the centre of the
 // box, x to the right and y upwards: from (x1, y1) to (x2, y2).

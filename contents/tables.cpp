@@ -151,7 +151,8 @@ Figure figureOf(const PairContents& pair)
     return figure;
 }
 
-// The hexagon is the one figure with more than four sides.
+// The hexagon: its fifth and sixth segments are also the window's
+// strShapeExtra1 and strShapeExtra2.
 constexpr int kHexagon = 10;
 static_assert(kHexagon > kPairs || segmentCount(kKinds[static_cast<std::size_t>(ContentKind::Shape)].pairs[kHexagon - 1]) == 6,
               "shape figure kHexagon (contents/tables.cpp) is the hexagon, with its fifth and sixth segments");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/board.h"
+#include "app/content_kind.h"
 #include "app/one_based.h"
 #include "ui/controls.h"
 #include "ui/services.h"
@@ -60,8 +61,10 @@ public:
     std::string strShapeExtra1;
     std::string strShapeExtra2;
     Table2<std::string, kSegments, kPairs> strCrossedLines;
+    Table<Figure, kPairs> figShapes;        // the figures as drawn, parsed once from the texts
+    Table<Figure, kPairs> figCrossedLines;
     Table<std::int16_t, kBoxes> intBoard;
-    std::string strContentKind;
+    ContentKind strContentKind = ContentKind::Digit;   // named, as text, by ContentKindName
     std::int16_t intBox = 0;
     std::int16_t intPickedBox = 0;
     std::int16_t intFirstBox = 0;
@@ -131,7 +134,7 @@ public:
     void NextContentKind();
     void DrawBox();
     void DrawFigure();
-    void DrawSegment(const std::string& segment);
+    void DrawSegment(const GridSegment& segment);
 
 private:
     void CreateControls();   // app/window.cpp

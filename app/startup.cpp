@@ -14,6 +14,8 @@ void frmPairwickGame::Form_Load()
     strSymbols.reset();
     strShapes.reset();
     strCrossedLines.reset();
+    figShapes.reset();
+    figCrossedLines.reset();
 
     blnGameInProgress = false;
     blnGamePaused = false;
@@ -24,7 +26,7 @@ void frmPairwickGame::Form_Load()
 
     LoadContentTables();
     SetBoxScales();
-    strContentKind = "Digit";
+    strContentKind = ContentKind::Digit;
     // The window is not shown yet; the boxes keep their drawing until it is.
     ShowBoardInOrder();
 

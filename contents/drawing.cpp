@@ -2,24 +2,11 @@
 // up in the current content kind.
 #include "app/frmPairwickGame.h"
 
+#include "contents/kinds.h"
 #include "contents/spoken.h"
 #include "base/text.h"
 
 namespace {
-
-struct ContentKind {
-    const char* kind;
-    const char* caption;
-    const char* next;
-};
-
-// The cycle of Change Contents, with the caption of the board frame.
-constexpr ContentKind kKinds[] = {
-    {"Digit", "Match Digits", "Symbol"},
-    {"Symbol", "Match Symbols", "Shape"},
-    {"Shape", "Match Shapes", "Lines"},
-    {"Lines", "Match Crossed Lines", "Digit"},
-};
 
 // Grid units count from the centre of the box, 6.6 units of the box a step.
 std::int16_t gridToX(long v) { return base::roundToInteger(static_cast<double>(v) * 6.6 + 33); }
@@ -48,14 +35,9 @@ void frmPairwickGame::ClearAllBoxes()
 
 void frmPairwickGame::NextContentKind()
 {
-    for (const auto& k : kKinds) {
-        if (strContentKind == k.kind) {
-            strContentKind = k.next;
-            for (const auto& next : kKinds)
-                if (strContentKind == next.kind) frameBoxArray.setCaption(next.caption);
-            break;
-        }
-    }
+    const ContentKindRow& next = ContentKindRowOf(ContentKindRowOf(strContentKind).next);
+    strContentKind = next.kind;
+    frameBoxArray.setCaption(next.caption);
     ShowBoardInOrder();
 }
 
@@ -64,30 +46,38 @@ void frmPairwickGame::DrawBox()
     ui::PictureBox& box = picBox(intBox);
     const int pair = intBoard(intBox);
     box.clear();
-    if (strContentKind == "Digit") box.printNumber(intDigits(pair));
-    else if (strContentKind == "Symbol") box.print(strSymbols(pair));
-    else if (strContentKind == "Shape" || strContentKind == "Lines") DrawFigure();
+    switch (strContentKind) {
+    case ContentKind::Digit: box.printNumber(intDigits(pair)); break;
+    case ContentKind::Symbol: box.print(strSymbols(pair)); break;
+    case ContentKind::Shape:
+    case ContentKind::Lines: DrawFigure(); break;
+    }
     box.setSpokenContents(SpokenContents(strContentKind, pair));
 }
 
 void frmPairwickGame::DrawFigure()
 {
     const int pair = intBoard(intBox);
-    const bool shape = strContentKind == "Shape";
-    for (int s = 1; s <= kSegments; ++s) DrawSegment(shape ? strShapes(s, pair) : strCrossedLines(s, pair));
-    if (shape && pair == 10) {
-        DrawSegment(strShapeExtra1);
-        DrawSegment(strShapeExtra2);
+    switch (strContentKind) {
+    case ContentKind::Shape:
+        for (const GridSegment& segment : figShapes(pair)) DrawSegment(segment);
+        break;
+    case ContentKind::Lines:
+        for (const GridSegment& segment : figCrossedLines(pair)) DrawSegment(segment);
+        break;
+    case ContentKind::Digit:
+    case ContentKind::Symbol:
+        break;   // printed by DrawBox, not drawn
     }
 }
 
-void frmPairwickGame::DrawSegment(const std::string& segment)
+void frmPairwickGame::DrawSegment(const GridSegment& segment)
 {
     // A band two units wide: four strokes set one unit apart.
-    const std::int16_t x1 = gridToX(base::textToNumber(base::partOfText(segment, 1, 2)));
-    const std::int16_t y1 = gridToY(base::textToNumber(base::partOfText(segment, 3, 2)));
-    const std::int16_t x2 = gridToX(base::textToNumber(base::partOfText(segment, 5, 2)));
-    const std::int16_t y2 = gridToY(base::textToNumber(base::partOfText(segment, 7, 2)));
+    const std::int16_t x1 = gridToX(segment.x1);
+    const std::int16_t y1 = gridToY(segment.y1);
+    const std::int16_t x2 = gridToX(segment.x2);
+    const std::int16_t y2 = gridToY(segment.y2);
     ui::PictureBox& box = picBox(intBox);
     box.line(x1, y1, x2, y2);
     box.line(x1, y1 - 1, x2, y2 - 1);

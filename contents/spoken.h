@@ -1,7 +1,9 @@
 // What a box shows, in words, for a screen reader.
 #pragma once
 
+#include "app/content_kind.h"
+
 #include <string>
 
-// The contents of pair 1 to 10 in a content kind, or "" for an unknown kind.
-std::string SpokenContents(const std::string& kind, int pair);
+// The contents of pair 1 to 10 in a content kind.
+std::string SpokenContents(ContentKind kind, int pair);

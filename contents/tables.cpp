@@ -1,49 +1,194 @@
-// What each pair shows: its digit, its symbol, and the segments of its
-// shape and crossed-lines figures.
+// What each pair shows in each kind of contents: the kinds' rows, checked
+// when the game is built, and the tables the game fills from them.
 #include "app/frmPairwickGame.h"
+
+#include "contents/kinds.h"
+
+#include <cassert>
 
 namespace {
 
-// A symbol stands where a printed digit stands: one blank, then the symbol.
-const char* const kSymbols[kPairs] = {" ~", " !", " @", " #", " $", " %", " &", " *", " +", " \\"};
+// Marks the places of a table given too few rows, which the count's own
+// message reports; the checks of the rows below pass them over. No pair
+// shows a negative digit.
+constexpr PairContents kNoRow{.digit = -1};
 
-// Segment s of figure k, as four signed grid values x1 y1 x2 y2.
-const char* const kShapes[kPairs][kSegments] = {
-    {" 3 3 3-3", " 3-3-3-3", "-3-3-3 3", "-3 3 3 3"},   // square
-    {" 2 4 2-4", " 2-4-2-4", "-2-4-2 4", "-2 4 2 4"},   // upright rectangle
-    {" 0 4 4 0", " 4 0 0-4", " 0-4-4 0", "-4 0 0 4"},   // diamond
-    {" 0 4 2 0", " 2 0 0-4", " 0-4-2 0", "-2 0 0 4"},   // narrow rhombus
-    {" 4 1 2-2", " 2-2-4-2", "-4-2-2 1", "-2 1 4 1"},   // parallelogram
-    {" 2 3 4-3", " 4-3-4-3", "-4-3-2 3", "-2 3 2 3"},   // trapezoid
-    {" 0 4 4 2", " 4 2 0-4", " 0-4-4 2", "-4 2 0 4"},   // kite
-    {" 0 4 4-3", " 4-3-4-3", "-4-3 0 4", " 0 4 4-3"},   // triangle
-    {" 4-3-3-3", "-3-3-3 4", "-3 4 4-3", " 4-3-3-3"},   // right triangle
-    {" 2 3 4 0", " 4 0 2-3", " 2-3-2-3", "-2-3-4 0"},   // hexagon, closed by the two extras
-};
+// The rows of a table that holds one row for each pair of the board.
+template <std::size_t N>
+constexpr PerPair<PairContents> onePerPair(const PairContents (&rows)[N])
+{
+    static_assert(N == kPairs,
+                  "every content kind in contents/tables.cpp has one row for each pair of the board, "
+                  "kPairs = kBoardColumns * kBoardRows / 2 (app/board.h): add or remove rows there, or change the board back");
+    PerPair<PairContents> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = i < N ? rows[i] : kNoRow;
+    return table;
+}
 
-const char* const kCrossedLines[kPairs][kSegments] = {
-    {" 0 2 0-2", " 2 0-2 0", " 0 2 0-2", " 2 0-2 0"},   // small +
-    {" 2 2-2-2", " 2-2-2 2", " 2 2-2-2", " 2-2-2 2"},   // small x
-    {" 0 2 0-2", " 2 0-2 0", " 2 2-2-2", " 2-2-2 2"},   // small star
-    {" 0 4 0-4", " 4 0-4 0", " 0 4 0-4", " 4 0-4 0"},   // large +
-    {" 4 4-4-4", " 4-4-4 4", " 4 4-4-4", " 4-4-4 4"},   // large x
-    {" 0 4 0-4", " 4 0-4 0", " 4 4-4-4", " 4-4-4 4"},   // large star
-    {" 0 2 0-2", " 2 0-2 0", " 4 4-4-4", " 4-4-4 4"},   // small + in a large x
-    {" 0 4 0-4", " 4 0-4 0", " 2 2-2-2", " 2-2-2 2"},   // large + with a small x
-    {" 0 4 0-4", " 0 4 0-4", " 2 2-2-2", " 2-2-2 2"},   // long vertical with a small x
-    {" 4 0-4 0", " 4 0-4 0", " 2 2-2-2", " 2-2-2 2"},   // long horizontal with a small x
-};
+template <std::size_t N>
+constexpr std::array<ContentKindRow, kContentKinds> onePerKind(const ContentKindRow (&rows)[N])
+{
+    static_assert(N == kContentKinds,
+                  "contents/tables.cpp has one row for each value of the enum ContentKind (app/content_kind.h): "
+                  "add or remove rows");
+    std::array<ContentKindRow, kContentKinds> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (i < N) {
+            table[i] = rows[i];
+        } else {
+            table[i].kind = static_cast<ContentKind>(i);
+            table[i].pairs.fill(kNoRow);
+        }
+    }
+    return table;
+}
+
+constexpr auto kKinds = onePerKind({
+    {ContentKind::Digit, "Digit", "Match Digits", ContentKind::Symbol, onePerPair({
+        {.digit = 0, .spoken = "0"},
+        {.digit = 1, .spoken = "1"},
+        {.digit = 2, .spoken = "2"},
+        {.digit = 3, .spoken = "3"},
+        {.digit = 4, .spoken = "4"},
+        {.digit = 5, .spoken = "5"},
+        {.digit = 6, .spoken = "6"},
+        {.digit = 7, .spoken = "7"},
+        {.digit = 8, .spoken = "8"},
+        {.digit = 9, .spoken = "9"},
+    })},
+    // A symbol stands where a printed digit stands: one blank, then the symbol.
+    {ContentKind::Symbol, "Symbol", "Match Symbols", ContentKind::Shape, onePerPair({
+        {.text = " ~", .spoken = "tilde"},
+        {.text = " !", .spoken = "exclamation mark"},
+        {.text = " @", .spoken = "at sign"},
+        {.text = " #", .spoken = "number sign"},
+        {.text = " $", .spoken = "dollar sign"},
+        {.text = " %", .spoken = "percent sign"},
+        {.text = " &", .spoken = "ampersand"},
+        {.text = " *", .spoken = "asterisk"},
+        {.text = " +", .spoken = "plus sign"},
+        {.text = " \\", .spoken = "backslash"},
+    })},
+    // Closed outlines: every segment starts where the one before it ends.
+    {ContentKind::Shape, "Shape", "Match Shapes", ContentKind::Lines, onePerPair({
+        {.segments = {" 3 3 3-3", " 3-3-3-3", "-3-3-3 3", "-3 3 3 3"}, .spoken = "a square"},
+        {.segments = {" 2 4 2-4", " 2-4-2-4", "-2-4-2 4", "-2 4 2 4"}, .spoken = "an upright rectangle"},
+        {.segments = {" 0 4 4 0", " 4 0 0-4", " 0-4-4 0", "-4 0 0 4"}, .spoken = "a diamond"},
+        {.segments = {" 0 4 2 0", " 2 0 0-4", " 0-4-2 0", "-2 0 0 4"}, .spoken = "a narrow rhombus"},
+        {.segments = {" 4 1 2-2", " 2-2-4-2", "-4-2-2 1", "-2 1 4 1"}, .spoken = "a parallelogram"},
+        {.segments = {" 2 3 4-3", " 4-3-4-3", "-4-3-2 3", "-2 3 2 3"}, .spoken = "a trapezoid"},
+        {.segments = {" 0 4 4 2", " 4 2 0-4", " 0-4-4 2", "-4 2 0 4"}, .spoken = "a kite"},
+        {.segments = {" 0 4 4-3", " 4-3-4-3", "-4-3 0 4", " 0 4 4-3"}, .spoken = "a triangle"},
+        {.segments = {" 4-3-3-3", "-3-3-3 4", "-3 4 4-3", " 4-3-3-3"}, .spoken = "a right triangle"},
+        {.segments = {" 2 3 4 0", " 4 0 2-3", " 2-3-2-3", "-2-3-4 0", "-4 0-2 3", "-2 3 2 3"}, .spoken = "a hexagon"},
+    })},
+    // Lines through the centre of the box; several figures draw a line twice.
+    {ContentKind::Lines, "Lines", "Match Crossed Lines", ContentKind::Digit, onePerPair({
+        {.segments = {" 0 2 0-2", " 2 0-2 0", " 0 2 0-2", " 2 0-2 0"}, .spoken = "a small plus"},
+        {.segments = {" 2 2-2-2", " 2-2-2 2", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a small cross"},
+        {.segments = {" 0 2 0-2", " 2 0-2 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a small star"},
+        {.segments = {" 0 4 0-4", " 4 0-4 0", " 0 4 0-4", " 4 0-4 0"}, .spoken = "a large plus"},
+        {.segments = {" 4 4-4-4", " 4-4-4 4", " 4 4-4-4", " 4-4-4 4"}, .spoken = "a large cross"},
+        {.segments = {" 0 4 0-4", " 4 0-4 0", " 4 4-4-4", " 4-4-4 4"}, .spoken = "a large star"},
+        {.segments = {" 0 2 0-2", " 2 0-2 0", " 4 4-4-4", " 4-4-4 4"}, .spoken = "a small plus in a large cross"},
+        {.segments = {" 0 4 0-4", " 4 0-4 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a large plus with a small cross"},
+        {.segments = {" 0 4 0-4", " 0 4 0-4", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a long upright line with a small cross"},
+        {.segments = {" 4 0-4 0", " 4 0-4 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a long level line with a small cross"},
+    })},
+});
+
+// The segments a row names, in order, up to the first empty place.
+constexpr int segmentCount(const PairContents& pair)
+{
+    int n = 0;
+    while (n < kMostSegments && pair.segments[static_cast<std::size_t>(n)]) ++n;
+    return n;
+}
+
+// A row holds what its kind shows and nothing else: a digit's row no text,
+// a symbol's row its text, a figure's row four to six valid segment texts
+// with no gap between them.
+constexpr bool fitsItsKind(ContentKind kind, const PairContents& pair)
+{
+    if (!pair.spoken || !*pair.spoken) return false;
+    const int n = segmentCount(pair);
+    for (int s = n; s < kMostSegments; ++s)
+        if (pair.segments[static_cast<std::size_t>(s)]) return false;
+    for (int s = 0; s < n; ++s)
+        if (!IsSegmentText(pair.segments[static_cast<std::size_t>(s)])) return false;
+    switch (kind) {
+    case ContentKind::Digit: return pair.digit >= 0 && pair.digit <= 9 && !pair.text && n == 0;
+    case ContentKind::Symbol: return pair.text && n == 0;
+    case ContentKind::Shape:
+    case ContentKind::Lines: return !pair.text && n >= kSegments;
+    }
+    return false;
+}
+
+constexpr bool rowsAreInTheirPlaces()
+{
+    for (int i = 0; i < kContentKinds; ++i)
+        if (kKinds[static_cast<std::size_t>(i)].kind != static_cast<ContentKind>(i)) return false;
+    return true;
+}
+static_assert(rowsAreInTheirPlaces(), "the rows of kKinds stand in the order of the enum ContentKind (app/content_kind.h)");
+
+constexpr bool everyPairFitsItsKind()
+{
+    for (const ContentKindRow& row : kKinds)
+        for (const PairContents& pair : row.pairs)
+            if (pair.digit != kNoRow.digit && !fitsItsKind(row.kind, pair)) return false;
+    return true;
+}
+static_assert(everyPairFitsItsKind(),
+              "every pair of contents/tables.cpp has its spoken name and what its kind shows: a digit, a text, "
+              "or four to six segment texts of eight characters (a blank or '-' and a digit 0 to 4, four times)");
+
+Figure figureOf(const PairContents& pair)
+{
+    Figure figure;
+    for (int s = 0; s < segmentCount(pair); ++s) figure.add(ParseSegment(pair.segments[static_cast<std::size_t>(s)]));
+    return figure;
+}
+
+// The hexagon: its fifth and sixth segments are also the window's
+// strShapeExtra1 and strShapeExtra2.
+constexpr int kHexagon = 10;
+static_assert(kHexagon > kPairs || segmentCount(kKinds[static_cast<std::size_t>(ContentKind::Shape)].pairs[kHexagon - 1]) == 6,
+              "shape figure kHexagon (contents/tables.cpp) is the hexagon, with its fifth and sixth segments");
 
 } // namespace
 
+const ContentKindRow& ContentKindRowOf(ContentKind kind)
+{
+    const auto i = static_cast<std::size_t>(kind);
+    assert(i < kKinds.size());
+    return kKinds[i];
+}
+
 void frmPairwickGame::LoadContentTables()
 {
-    for (int k = 1; k <= kPairs; ++k) intDigits(k) = static_cast<std::int16_t>(k - 1);
-    for (int k = 1; k <= kPairs; ++k) strSymbols(k) = kSymbols[k - 1];
+    const PerPair<PairContents>& digits = ContentKindRowOf(ContentKind::Digit).pairs;
+    const PerPair<PairContents>& symbols = ContentKindRowOf(ContentKind::Symbol).pairs;
+    const PerPair<PairContents>& shapes = ContentKindRowOf(ContentKind::Shape).pairs;
+    const PerPair<PairContents>& crossedLines = ContentKindRowOf(ContentKind::Lines).pairs;
+    const auto pair = [](const PerPair<PairContents>& kind, int k) -> const PairContents& {
+        return kind[static_cast<std::size_t>(k - 1)];
+    };
+    const auto segment = [](const PairContents& figure, int s) { return figure.segments[static_cast<std::size_t>(s - 1)]; };
+
+    for (int k = 1; k <= kPairs; ++k) intDigits(k) = pair(digits, k).digit;
+    for (int k = 1; k <= kPairs; ++k) strSymbols(k) = pair(symbols, k).text;
     for (int k = 1; k <= kPairs; ++k)
-        for (int s = 1; s <= kSegments; ++s) strShapes(s, k) = kShapes[k - 1][s - 1];
-    strShapeExtra1 = "-4 0-2 3";
-    strShapeExtra2 = "-2 3 2 3";
+        for (int s = 1; s <= kSegments; ++s) strShapes(s, k) = segment(pair(shapes, k), s);
+    strShapeExtra1 = segment(pair(shapes, kHexagon), 5);
+    strShapeExtra2 = segment(pair(shapes, kHexagon), 6);
     for (int k = 1; k <= kPairs; ++k)
-        for (int s = 1; s <= kSegments; ++s) strCrossedLines(s, k) = kCrossedLines[k - 1][s - 1];
+        for (int s = 1; s <= kSegments; ++s) strCrossedLines(s, k) = segment(pair(crossedLines, k), s);
+
+    // The figures as they are drawn: every segment of every row, parsed once.
+    for (int k = 1; k <= kPairs; ++k) {
+        figShapes(k) = figureOf(pair(shapes, k));
+        figCrossedLines(k) = figureOf(pair(crossedLines, k));
+    }
 }

@@ -103,6 +103,35 @@ private slots:
         QCOMPARE(state(4), QString("shows a large plus"));
     }
 
+    // The words for every pair of every kind, read off the ordered board:
+    // boxes 1 to 10 and again 11 to 20, each saying the pair it shows.
+    void everyPairIsSpokenByItsName_data()
+    {
+        QTest::addColumn<int>("changes");   // clicks of Change Contents from the start
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("digits") << 0 << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::newRow("symbols") << 1 << QStringList{"tilde", "exclamation mark", "at sign", "number sign", "dollar sign",
+                                                      "percent sign", "ampersand", "asterisk", "plus sign", "backslash"};
+        QTest::newRow("shapes") << 2 << QStringList{"a square", "an upright rectangle", "a diamond", "a narrow rhombus",
+                                                     "a parallelogram", "a trapezoid", "a kite", "a triangle",
+                                                     "a right triangle", "a hexagon"};
+        QTest::newRow("crossed lines") << 3 << QStringList{"a small plus", "a small cross", "a small star", "a large plus",
+                                                            "a large cross", "a large star", "a small plus in a large cross",
+                                                            "a large plus with a small cross",
+                                                            "a long upright line with a small cross",
+                                                            "a long level line with a small cross"};
+    }
+    void everyPairIsSpokenByItsName()
+    {
+        QFETCH(int, changes);
+        QFETCH(QStringList, words);
+        for (int i = 0; i < changes; ++i) h->clickButton(g().cmdChange);
+        for (int k = 1; k <= 20; ++k) {
+            QAccessibleInterface* box = spoken(*h, qPrintable(QString("picBox(%1)").arg(k)));
+            QCOMPARE(box->text(QAccessible::Description), "shows " + words[(k - 1) % 10]);
+        }
+    }
+
     // The message line is spoken by its text, so each new message reaches a
     // screen reader as a change of its name.
     void theMessageLineSpeaksEachMessage()

@@ -1,6 +1,7 @@
 // What a box shows: segments as four one-pixel strokes, the figures of both
 // line kinds, printed digits and symbols, and the cycle of content kinds.
 #include "tests/support/harness.h"
+#include "contents/kinds.h"
 #include "ui/widgets.h"
 
 #include <QFontMetrics>
@@ -41,7 +42,7 @@ class DrawingTest : public QObject {
     {
         g().intBox = 1;
         g().picBox(1).clear();
-        for (const auto& s : segments) g().DrawSegment(s);
+        for (const auto& s : segments) g().DrawSegment(ParseSegment(s));
         return h->boxImage(1);
     }
 
@@ -97,6 +98,36 @@ private slots:
         QRect spanned;
         for (const auto& [x, y] : drawn) spanned |= QRect(x, y, 1, 1);
         QCOMPARE(spanned, ink);
+    }
+
+    // Every corner of every outline is ink, where the grid puts it: a figure
+    // turned about the centre or mirrored (the kite pointing up, the
+    // triangle standing on its tip) leaves some corner bare.
+    void shapeCornersAreInk_data()
+    {
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<QList<QPoint>>("corners");   // in grid units, y upwards
+        QTest::newRow("square") << 1 << QList<QPoint>{{3, 3}, {3, -3}, {-3, -3}, {-3, 3}};
+        QTest::newRow("upright rectangle") << 2 << QList<QPoint>{{2, 4}, {2, -4}, {-2, -4}, {-2, 4}};
+        QTest::newRow("diamond") << 3 << QList<QPoint>{{0, 4}, {4, 0}, {0, -4}, {-4, 0}};
+        QTest::newRow("narrow rhombus") << 4 << QList<QPoint>{{0, 4}, {2, 0}, {0, -4}, {-2, 0}};
+        QTest::newRow("parallelogram") << 5 << QList<QPoint>{{4, 1}, {2, -2}, {-4, -2}, {-2, 1}};
+        QTest::newRow("trapezoid") << 6 << QList<QPoint>{{2, 3}, {4, -3}, {-4, -3}, {-2, 3}};
+        QTest::newRow("kite") << 7 << QList<QPoint>{{0, 4}, {4, 2}, {0, -4}, {-4, 2}};
+        QTest::newRow("triangle") << 8 << QList<QPoint>{{0, 4}, {4, -3}, {-4, -3}};
+        QTest::newRow("right triangle") << 9 << QList<QPoint>{{4, -3}, {-3, -3}, {-3, 4}};
+        QTest::newRow("hexagon") << 10 << QList<QPoint>{{2, 3}, {4, 0}, {2, -3}, {-2, -3}, {-4, 0}, {-2, 3}};
+    }
+    void shapeCornersAreInk()
+    {
+        QFETCH(int, pair);
+        QFETCH(QList<QPoint>, corners);
+        // Grid value -4 to 4 as a pixel column, and as a pixel row.
+        const int column[] = {7, 13, 20, 26, 33, 40, 46, 53, 59};
+        const int row[] = {59, 53, 46, 40, 33, 26, 20, 13, 7};
+        const QImage image = h->drawPair("Shape", pair);
+        for (const QPoint& c : corners)
+            QVERIFY2(image.pixel(column[c.x() + 4], row[c.y() + 4]) == kInk, qPrintable(QString("corner %1,%2").arg(c.x()).arg(c.y())));
     }
 
     void everyFigureLiesInsideTheBox_data()
@@ -191,7 +222,7 @@ private slots:
         for (const auto& [kind, caption] : cycle) {
             g().intBoard(1) = 7;                 // a shuffled board is put back in order
             g().NextContentKind();
-            QCOMPARE(g().strContentKind, kind);
+            QCOMPARE(ContentKindName(g().strContentKind), kind);
             QCOMPARE(g().frameBoxArray.caption(), caption);
             for (int k = 1; k <= 20; ++k) QCOMPARE(int(g().intBoard(k)), k <= 10 ? k : k - 10);
             for (int k = 1; k <= 10; ++k) QCOMPARE(h->boxImage(k), h->boxImage(k + 10));
@@ -200,14 +231,8 @@ private slots:
         }
     }
 
-    void unknownKindLeavesBoxesBlankAndKindUnchanged()
-    {
-        g().strContentKind = "digit";           // compared exactly
-        g().NextContentKind();
-        QCOMPARE(g().strContentKind, std::string("digit"));
-        QCOMPARE(g().frameBoxArray.caption(), std::string("Match Digits"));
-        for (int k = 1; k <= 20; ++k) QVERIFY(inkOf(h->boxImage(k)).empty());
-    }
+    // No kind other than the four can be held: the kind is an enum, and a
+    // switch over it that misses one stops the build.
 
     void clearAllBoxesLeavesIntBoxAlone()
     {

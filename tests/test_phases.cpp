@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, row);
         const PhaseRow& r = kPhaseTable[row];
         reach(r.from);
-        const std::string kindBefore = g().strContentKind;
+        const ContentKind kindBefore = g().strContentKind;
         ui::Button& button = r.command == Command::Start ? g().cmdStart : r.command == Command::Change ? g().cmdChange : g().cmdHelp;
         h->clickButton(button);
 

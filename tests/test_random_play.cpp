@@ -13,6 +13,7 @@
 // and PAIRWICK_FIRST_SEED choose the runs of one test entry).
 #include "tests/support/harness.h"
 #include "tests/support/rules_model.h"
+#include "contents/kinds.h"
 
 #include <QTest>
 
@@ -88,7 +89,7 @@ RulesModel::Observation observeGame(const Harness& h, const RulesModel& model, c
         {"intNumMatches", std::to_string(g.intNumMatches)},
         {"intGameSeconds", std::to_string(g.intGameSeconds)},
         {"intBoard", board},
-        {"strContentKind", g.strContentKind},
+        {"strContentKind", ContentKindName(g.strContentKind)},
         {"lblNumMatches", g.lblNumMatches.caption()},
         {"lblNumTries", g.lblNumTries.caption()},
         {"lblGameTime", g.lblGameTime.caption()},

@@ -1,6 +1,7 @@
 // Start-up: the session state after the Load event, the ordered board, the
 // built-in faces, and a program folder with no files in it.
 #include "tests/support/harness.h"
+#include "contents/kinds.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +30,7 @@ private slots:
         QCOMPARE(g.intNumTries, 0);
         QCOMPARE(g.intNumMatches, 0);
         QCOMPARE(g.intGameSeconds, 0);
-        QCOMPARE(g.strContentKind, std::string("Digit"));
+        QCOMPARE(ContentKindName(g.strContentKind), std::string("Digit"));
         QCOMPARE(g.intBox, 21);                // left there by the loops over all boxes
         QCOMPARE(g.intPickedBox, 0);
         QCOMPARE(g.intFirstBox, 0);

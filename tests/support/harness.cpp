@@ -1,7 +1,7 @@
 #include "tests/support/harness.h"
 
+#include "contents/kinds.h"
 #include "tests/support/face_reading.h"
-
 #include "ui/announcer.h"
 #include "ui/widgets.h"
 
@@ -142,9 +142,17 @@ std::pair<int, int> Harness::boxesOf(int pair) const
     return {0, 0};
 }
 
+// The kind the game's rules call by this name ("Digit", ...).
+static ContentKind contentKindNamed(const std::string& name)
+{
+    for (int i = 0; i < kContentKinds; ++i)
+        if (ContentKindName(static_cast<ContentKind>(i)) == name) return static_cast<ContentKind>(i);
+    qFatal("no content kind is named \"%s\"", name.c_str());
+}
+
 QImage Harness::drawPair(const std::string& kind, int pair)
 {
-    game->strContentKind = kind;
+    game->strContentKind = contentKindNamed(kind);
     game->intBoard(1) = static_cast<std::int16_t>(pair);
     game->intBox = 1;
     game->DrawBox();

@@ -5,15 +5,15 @@
 
 namespace {
 
-constexpr ui::Color kWindowBack{255, 224, 192};
-constexpr ui::Color kFramePurple{86, 0, 164};
-constexpr ui::Color kStripBack{255, 247, 206};
-constexpr ui::Color kValueBack{238, 255, 187};
-constexpr ui::Color kValueFore{0, 36, 162};
+constexpr core::Color kWindowBack{255, 224, 192};
+constexpr core::Color kFramePurple{86, 0, 164};
+constexpr core::Color kStripBack{255, 247, 206};
+constexpr core::Color kValueBack{238, 255, 187};
+constexpr core::Color kValueFore{0, 36, 162};
 
-ui::Font arial(double points, bool bold) { return {"Arial", points, bold}; }
+core::Font arial(double points, bool bold) { return {"Arial", points, bold}; }
 
-void setUpCaptionLabel(ui::Label& label, ui::Twips at, const char* caption, ui::Align align)
+void setUpCaptionLabel(ui::Label& label, core::Twips at, const char* caption, core::Align align)
 {
     label.setGeometry(at);
     label.setCaption(caption);
@@ -23,17 +23,17 @@ void setUpCaptionLabel(ui::Label& label, ui::Twips at, const char* caption, ui::
     label.setAlignment(align);
 }
 
-void setUpValueLabel(ui::Label& label, ui::Twips at, const char* caption)
+void setUpValueLabel(ui::Label& label, core::Twips at, const char* caption)
 {
     label.setGeometry(at);
     label.setCaption(caption);
     label.setBackColor(kValueBack);
     label.setForeColor(kValueFore);
     label.setFont(arial(18, true));
-    label.setAlignment(ui::Align::Left);
+    label.setAlignment(core::Align::Left);
 }
 
-void setUpButton(ui::Button& button, ui::Twips at, const char* caption, ui::Color back)
+void setUpButton(ui::Button& button, core::Twips at, const char* caption, core::Color back)
 {
     button.setGeometry(at);
     button.setCaption(caption);
@@ -44,7 +44,7 @@ void setUpButton(ui::Button& button, ui::Twips at, const char* caption, ui::Colo
     button.setFont(arial(12, true));
 }
 
-void setUpFace(ui::PictureBox& face, ui::Twips at, const std::vector<ui::IndexedImage>& smile)
+void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<ui::IndexedImage>& smile)
 {
     face.setGeometry(at);
     face.setBorder(false);
@@ -55,7 +55,7 @@ void setUpFace(ui::PictureBox& face, ui::Twips at, const std::vector<ui::Indexed
 }
 
 // Box k's place in the board frame: row by row, a pitch of 1080 twips.
-ui::Twips boxPlace(int k)
+core::Twips boxPlace(int k)
 {
     const int row = (k - 1) / kBoardColumns + 1, column = (k - 1) % kBoardColumns + 1;
     return {120 + 1080 * (column - 1), 240 + 1080 * (row - 1), 1020, 1020};
@@ -63,7 +63,7 @@ ui::Twips boxPlace(int k)
 
 } // namespace
 
-frmPairwickGame::frmPairwickGame(const ui::Services& s)
+frmPairwickGame::frmPairwickGame(const core::Services& s)
     : services(s),
       form("frmPairwickGame"),
       frameBoxArray(form, "frameBoxArray"),
@@ -129,7 +129,7 @@ void frmPairwickGame::CreateControls()
     lblCheerleader.setBackColor(kStripBack);
     lblCheerleader.setForeColor({0, 0, 255});
     lblCheerleader.setFont(arial(18, true));
-    lblCheerleader.setAlignment(ui::Align::Center);
+    lblCheerleader.setAlignment(core::Align::Center);
 
     frameGameStats.setGeometry({120, 5330, 2415, 1775});
     frameGameStats.setCaption("");
@@ -138,11 +138,11 @@ void frmPairwickGame::CreateControls()
     frameGameStats.setFont(arial(9.75, true));
     frameGameStats.setSpokenName("Statistics");
 
-    setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, "Matches:", ui::Align::Right);
+    setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, "Matches:", core::Align::Right);
     setUpValueLabel(lblNumMatches, {1830, 240, 450, 420}, "0");
-    setUpCaptionLabel(lblTries, {510, 720, 975, 375}, "Tries:", ui::Align::Right);
+    setUpCaptionLabel(lblTries, {510, 720, 975, 375}, "Tries:", core::Align::Right);
     setUpValueLabel(lblNumTries, {1630, 720, 650, 420}, "0");
-    setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, "Time:", ui::Align::Right);
+    setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, "Time:", core::Align::Right);
     setUpValueLabel(lblGameTime, {1335, 1200, 940, 420}, "0:00");
     lblNumMatches.setSpokenPrefix("Matches");
     lblNumTries.setSpokenPrefix("Tries");
@@ -175,8 +175,8 @@ void frmPairwickGame::ConnectEvents()
     for (int k = 1; k <= kBoxes; ++k) {
         const auto index = static_cast<std::int16_t>(k);
         picBox(k).setOnClick([this, index] { picBox_Click(index); });
-        picBox(k).setOnKey([this, index](ui::BoxKey key) { picBox_KeyDown(index, key); });
+        picBox(k).setOnKey([this, index](core::BoxKey key) { picBox_KeyDown(index, key); });
     }
-    picExpression1.setOnMoveKey([this](ui::BoxKey key) { picExpression_KeyDown(key); });
-    picExpression2.setOnMoveKey([this](ui::BoxKey key) { picExpression_KeyDown(key); });
+    picExpression1.setOnMoveKey([this](core::BoxKey key) { picExpression_KeyDown(key); });
+    picExpression2.setOnMoveKey([this](core::BoxKey key) { picExpression_KeyDown(key); });
 }

@@ -58,7 +58,7 @@ std::vector<std::uint8_t> bitmap(const ui::IndexedImage& image)
     put32(out, colours);
     put32(out, 0);
     for (unsigned i = 0; i < colours; ++i) {
-        const ui::Color c = i < image.palette.size() ? image.palette[i] : ui::Color{};
+        const core::Color c = i < image.palette.size() ? image.palette[i] : core::Color{};
         out.insert(out.end(), {c.b, c.g, c.r, 0});
     }
     out.insert(out.end(), pixels.begin(), pixels.end());

@@ -8,7 +8,7 @@ namespace pictures {
 namespace {
 
 // The sixteen colours of a classic icon, in their usual order.
-const std::vector<ui::Color> kSixteen = {
+const std::vector<core::Color> kSixteen = {
     {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
     {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
@@ -91,7 +91,7 @@ constexpr Sheet kSheet;
 ui::IndexedImage windowIcon(int size, int colours)
 {
     const bool mono = colours == 2;
-    ui::IndexedImage image(size, size, mono ? std::vector<ui::Color>{{0, 0, 0}, {255, 255, 255}} : kSixteen);
+    ui::IndexedImage image(size, size, mono ? std::vector<core::Color>{{0, 0, 0}, {255, 255, 255}} : kSixteen);
     const std::uint8_t ink = 0, paper = mono ? 1 : White, strip = mono ? 0 : Cyan, shadow = mono ? 0 : Grey;
     const double f = size / 32.0;
     const double cs = std::cos(kSheet.angle), sn = std::sin(kSheet.angle);

@@ -15,13 +15,13 @@ int columnOf(int box) { return (box - 1) % kBoardColumns; }
 
 } // namespace
 
-void frmPairwickGame::picBox_KeyDown(std::int16_t index, ui::BoxKey key)
+void frmPairwickGame::picBox_KeyDown(std::int16_t index, core::BoxKey key)
 {
-    if (key == ui::BoxKey::Tell) {
+    if (key == core::BoxKey::Tell) {
         TellNumbers();
         return;
     }
-    if (key != ui::BoxKey::Press) {
+    if (key != core::BoxKey::Press) {
         MoveBoxFocus(index, key);
         return;
     }
@@ -33,30 +33,30 @@ void frmPairwickGame::picBox_KeyDown(std::int16_t index, ui::BoxKey key)
 // Home and End go to the first and the last box still on the board, an
 // arrow to the box nearest the one last picked (the first box, before any).
 // A paused board is hidden: the focus stays.
-void frmPairwickGame::picExpression_KeyDown(ui::BoxKey key)
+void frmPairwickGame::picExpression_KeyDown(core::BoxKey key)
 {
-    if (key == ui::BoxKey::Tell) TellNumbers();
+    if (key == core::BoxKey::Tell) TellNumbers();
     else if (!frameBoxArray.visible()) return;
-    else if (key == ui::BoxKey::Home || key == ui::BoxKey::End) MoveBoxFocus(0, key);
+    else if (key == core::BoxKey::Home || key == core::BoxKey::End) MoveBoxFocus(0, key);
     else if (intPickedBox >= 1 && intPickedBox <= kBoxes) FocusNearestBox(intPickedBox);
-    else MoveBoxFocus(0, ui::BoxKey::Home);
+    else MoveBoxFocus(0, core::BoxKey::Home);
 }
 
 // Along the row or the column, over the boxes taken off; at the edge of the
 // board the focus stays where it is. Home and End go to the first and the
 // last box still on the board.
-void frmPairwickGame::MoveBoxFocus(std::int16_t from, ui::BoxKey key)
+void frmPairwickGame::MoveBoxFocus(std::int16_t from, core::BoxKey key)
 {
     int step = 0, count = 0;
     switch (key) {
-    case ui::BoxKey::Left: step = -1; count = columnOf(from); break;
-    case ui::BoxKey::Right: step = 1; count = kBoardColumns - 1 - columnOf(from); break;
-    case ui::BoxKey::Up: step = -kBoardColumns; count = rowOf(from); break;
-    case ui::BoxKey::Down: step = kBoardColumns; count = kBoardRows - 1 - rowOf(from); break;
-    case ui::BoxKey::Home: step = 1; count = kBoxes; from = 0; break;
-    case ui::BoxKey::End: step = -1; count = kBoxes; from = kBoxes + 1; break;
-    case ui::BoxKey::Press:
-    case ui::BoxKey::Tell: return;
+    case core::BoxKey::Left: step = -1; count = columnOf(from); break;
+    case core::BoxKey::Right: step = 1; count = kBoardColumns - 1 - columnOf(from); break;
+    case core::BoxKey::Up: step = -kBoardColumns; count = rowOf(from); break;
+    case core::BoxKey::Down: step = kBoardColumns; count = kBoardRows - 1 - rowOf(from); break;
+    case core::BoxKey::Home: step = 1; count = kBoxes; from = 0; break;
+    case core::BoxKey::End: step = -1; count = kBoxes; from = kBoxes + 1; break;
+    case core::BoxKey::Press:
+    case core::BoxKey::Tell: return;
     }
     for (int k = from + step, n = 0; n < count; k += step, ++n) {
         if (picBox(k).visible()) {

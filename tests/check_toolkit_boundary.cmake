@@ -6,6 +6,7 @@
 file(GLOB_RECURSE game ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
      ${SOURCE_DIR}/base/*.cpp ${SOURCE_DIR}/base/*.h
      ${SOURCE_DIR}/contents/*.cpp ${SOURCE_DIR}/contents/*.h
+     ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/core/*.h
      ${SOURCE_DIR}/play/*.cpp ${SOURCE_DIR}/play/*.h
      ${SOURCE_DIR}/assets/*.cpp ${SOURCE_DIR}/assets/*.h)
 # make_icons is a build tool, not the game: it writes the pictures with Qt.

@@ -40,7 +40,7 @@ public:
 
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && box()->keyed && box()->isVisible()) box()->keyed(BoxKey::Press);
+        if (name == pressAction() && box()->keyed && box()->isVisible()) box()->keyed(core::BoxKey::Press);
         else QAccessibleWidget::doAction(name);
     }
 

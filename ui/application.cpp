@@ -181,7 +181,7 @@ struct Application::Impl {
     ProcessLauncher launcher;
     QtTextWindow helpWindow;
     SystemRandom random;
-    Services services;
+    core::Services services;
 };
 
 Application::Application(int& argc, char** argv)
@@ -209,7 +209,7 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() = default;
 
-Services& Application::services() { return impl_->services; }
+core::Services& Application::services() { return impl_->services; }
 
 int Application::run() { return impl_->app.exec(); }
 

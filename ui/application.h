@@ -2,7 +2,7 @@
 // real clock, message boxes, launcher and random source, and its event loop.
 #pragma once
 
-#include "ui/services.h"
+#include "core/services.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +17,7 @@ public:
 
     Application(int& argc, char** argv);
     ~Application();
-    Services& services();
+    core::Services& services();
     // Serves events until the window is closed; the program's exit status.
     int run();
 

@@ -24,9 +24,9 @@ namespace ui {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(core::Color c) { return QColor(c.r, c.g, c.b); }
 
-QFont toQFont(const Font& f)
+QFont toQFont(const core::Font& f)
 {
     QFont font(qs(f.family));
     // Sized in pixels at 96 dpi, so that text keeps its place in a layout
@@ -45,16 +45,16 @@ QIcon toQIcon(const std::vector<IndexedImage>& images)
     return icon;
 }
 
-int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / kTwipsPerPixel); }
+int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / core::kTwipsPerPixel); }
 
-void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c)
+void setPaletteColor(QWidget* w, QPalette::ColorRole role, core::Color c)
 {
     QPalette pal = w->palette();
     pal.setColor(role, toQColor(c));
     w->setPalette(pal);
 }
 
-QRect toPixels(Twips t)
+QRect toPixels(core::Twips t)
 {
     return {twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height)};
 }
@@ -68,7 +68,7 @@ Control::Control(QWidget* widget, Window& window, std::string name) : widget_(wi
     widget_->setObjectName(qs(name_));
 }
 
-void Control::setGeometry(Twips t) { widget_->setGeometry(toPixels(t)); }
+void Control::setGeometry(core::Twips t) { widget_->setGeometry(toPixels(t)); }
 void Control::setVisible(bool visible) { widget_->setVisible(visible); }
 bool Control::visible() const { return !widget_->isHidden(); }
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
@@ -110,7 +110,7 @@ Window::~Window()
 
 void Window::setTitle(const std::string& title) { windowWidget_->setWindowTitle(qs(title)); }
 
-void Window::setClientArea(Twips t)
+void Window::setClientArea(core::Twips t)
 {
     windowWidget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -120,7 +120,7 @@ void Window::setClientArea(Twips t)
     windowWidget_->setGeometry(r);
 }
 
-void Window::setBackColor(Color c) { setPaletteColor(windowWidget_, QPalette::Window, c); }
+void Window::setBackColor(core::Color c) { setPaletteColor(windowWidget_, QPalette::Window, c); }
 
 void Window::setIcon(const std::vector<IndexedImage>& images)
 {
@@ -176,19 +176,19 @@ void Frame::setCaption(const std::string& caption)
 
 std::string Frame::caption() const { return frame_->caption.toStdString(); }
 
-void Frame::setBackColor(Color c)
+void Frame::setBackColor(core::Color c)
 {
     frame_->back = toQColor(c);
     frame_->update();
 }
 
-void Frame::setForeColor(Color c)
+void Frame::setForeColor(core::Color c)
 {
     frame_->fore = toQColor(c);
     frame_->update();
 }
 
-void Frame::setFont(const Font& f) { frame_->setFont(toQFont(f)); }
+void Frame::setFont(const core::Font& f) { frame_->setFont(toQFont(f)); }
 
 // --- Label ---
 
@@ -233,24 +233,24 @@ void Label::setSpokenPrefix(const std::string& prefix)
 
 std::string Label::caption() const { return caption_; }
 
-void Label::setBackColor(Color c)
+void Label::setBackColor(core::Color c)
 {
     label_->setAutoFillBackground(true);
     setPaletteColor(label_, QPalette::Window, c);
 }
 
 void Label::setTransparent() { label_->setAutoFillBackground(false); }
-void Label::setForeColor(Color c) { setPaletteColor(label_, QPalette::WindowText, c); }
-Color Label::foreColor() const
+void Label::setForeColor(core::Color c) { setPaletteColor(label_, QPalette::WindowText, c); }
+core::Color Label::foreColor() const
 {
     const QColor c = label_->palette().color(QPalette::WindowText);
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
 }
-void Label::setFont(const Font& f) { label_->setOwnFont(toQFont(f)); }
+void Label::setFont(const core::Font& f) { label_->setOwnFont(toQFont(f)); }
 
-void Label::setAlignment(Align a)
+void Label::setAlignment(core::Align a)
 {
-    const Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
+    const Qt::Alignment h = a == core::Align::Left ? Qt::AlignLeft : a == core::Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
     label_->setAlignment(h | Qt::AlignTop);
 }
 
@@ -266,9 +266,9 @@ Button::Button(Control& parent, std::string name)
 
 void Button::setCaption(const std::string& caption) { button_->setText(qs(caption)); }
 std::string Button::caption() const { return button_->text().toStdString(); }
-void Button::setBackColor(Color c) { setPaletteColor(button_, QPalette::Button, c); }
-void Button::setForeColor(Color c) { setPaletteColor(button_, QPalette::ButtonText, c); }
-void Button::setFont(const Font& f) { button_->setFont(toQFont(f)); }
+void Button::setBackColor(core::Color c) { setPaletteColor(button_, QPalette::Button, c); }
+void Button::setForeColor(core::Color c) { setPaletteColor(button_, QPalette::ButtonText, c); }
+void Button::setFont(const core::Font& f) { button_->setFont(toQFont(f)); }
 void Button::click() { button_->click(); }
 
 // --- PictureBox ---
@@ -280,12 +280,12 @@ PictureBox::PictureBox(Control& parent, std::string name)
 }
 
 void PictureBox::setOnClick(std::function<void()> handler) { picture_->clicked = std::move(handler); }
-void PictureBox::setOnKey(std::function<void(BoxKey)> handler) { picture_->keyed = std::move(handler); }
-void PictureBox::setOnMoveKey(std::function<void(BoxKey)> handler) { picture_->moveKeyed = std::move(handler); }
+void PictureBox::setOnKey(std::function<void(core::BoxKey)> handler) { picture_->keyed = std::move(handler); }
+void PictureBox::setOnMoveKey(std::function<void(core::BoxKey)> handler) { picture_->moveKeyed = std::move(handler); }
 
-void PictureBox::setBackColor(Color c) { picture_->setBack(toQColor(c)); }
-void PictureBox::setForeColor(Color c) { picture_->fore = toQColor(c); }
-void PictureBox::setFont(const Font& f) { picture_->setFont(toQFont(f)); }
+void PictureBox::setBackColor(core::Color c) { picture_->setBack(toQColor(c)); }
+void PictureBox::setForeColor(core::Color c) { picture_->fore = toQColor(c); }
+void PictureBox::setFont(const core::Font& f) { picture_->setFont(toQFont(f)); }
 void PictureBox::setBorder(bool flatSingle) { picture_->setBorder(flatSingle); }
 // Reached with Tab, never by a click: a click on a box before a game must not move the focus.
 void PictureBox::setTakesFocus(bool takes) { picture_->setFocusPolicy(takes ? Qt::TabFocus : Qt::NoFocus); }

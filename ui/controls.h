@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ui/image.h"
-#include "ui/types.h"
+#include "core/types.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    void setGeometry(Twips t);
+    void setGeometry(core::Twips t);
     void setVisible(bool visible);
     bool visible() const;          // its own setting, whatever its frame does
     void setFocus();
@@ -56,8 +56,8 @@ public:
     ~Window();
     void setTitle(const std::string& title);
     // Fixed size: the client area is exactly this; no resizing, no maximise.
-    void setClientArea(Twips t);
-    void setBackColor(Color c);
+    void setClientArea(core::Twips t);
+    void setBackColor(core::Color c);
     void setIcon(const std::vector<IndexedImage>& images);
     void setFocusOrder(const std::vector<Control*>& order);
     void show();
@@ -81,9 +81,9 @@ public:
     Frame(Control& parent, std::string name);
     void setCaption(const std::string& caption);
     std::string caption() const;
-    void setBackColor(Color c);
-    void setForeColor(Color c);
-    void setFont(const Font& f);
+    void setBackColor(core::Color c);
+    void setForeColor(core::Color c);
+    void setFont(const core::Font& f);
     FrameWidget* widget() const { return frame_; }
 private:
     FrameWidget* frame_;
@@ -94,12 +94,12 @@ public:
     Label(Control& parent, std::string name);
     void setCaption(const std::string& caption);
     std::string caption() const;
-    void setBackColor(Color c);
+    void setBackColor(core::Color c);
     void setTransparent();
-    void setForeColor(Color c);
-    Color foreColor() const;
-    void setFont(const Font& f);
-    void setAlignment(Align a);
+    void setForeColor(core::Color c);
+    core::Color foreColor() const;
+    void setFont(const core::Font& f);
+    void setAlignment(core::Align a);
     // Spoken as "prefix: caption", kept in step with the caption. Either
     // way a screen reader is told of every new caption, as a change of name.
     void setSpokenPrefix(const std::string& prefix);
@@ -118,9 +118,9 @@ public:
     Button(Control& parent, std::string name);
     void setCaption(const std::string& caption);
     std::string caption() const;   // with its "&"
-    void setBackColor(Color c);
-    void setForeColor(Color c);
-    void setFont(const Font& f);
+    void setBackColor(core::Color c);
+    void setForeColor(core::Color c);
+    void setFont(const core::Font& f);
     void click();
     std::function<void()> onClick;
     QPushButton* widget() const { return button_; }
@@ -133,9 +133,9 @@ private:
 class PictureBox : public Control {
 public:
     PictureBox(Control& parent, std::string name);
-    void setBackColor(Color c);
-    void setForeColor(Color c);
-    void setFont(const Font& f);
+    void setBackColor(core::Color c);
+    void setForeColor(core::Color c);
+    void setFont(const core::Font& f);
     void setBorder(bool flatSingle);
     void setTakesFocus(bool takes);
 
@@ -170,11 +170,11 @@ public:
     // A key on the box while it has the focus; a held key presses it once.
     // A screen reader's press action comes as BoxKey::Press too. A box that
     // answers keys shows a focus frame while it has the keyboard focus.
-    void setOnKey(std::function<void(BoxKey)> handler);
+    void setOnKey(std::function<void(core::BoxKey)> handler);
     // For a box that is no button (a face): the keys but a press, which it
     // does not take. It shows a focus frame while it has the keyboard
     // focus and the player is using the keyboard, not the mouse.
-    void setOnMoveKey(std::function<void(BoxKey)> handler);
+    void setOnMoveKey(std::function<void(core::BoxKey)> handler);
     PictureWidget* widget() const { return picture_; }
 private:
     PictureWidget* picture_;

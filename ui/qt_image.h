@@ -15,7 +15,7 @@ inline QImage toQImage(const IndexedImage& image)
         // Row by row: setPixel() would check and convert every pixel.
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < image.width; ++x) {
-            const Color c = image.at(x, y);
+            const core::Color c = image.at(x, y);
             row[x] = image.isTransparent(x, y) ? qRgba(0, 0, 0, 0) : qRgb(c.r, c.g, c.b);
         }
     }

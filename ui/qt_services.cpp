@@ -1,6 +1,6 @@
 #include "ui/qt_services.h"
 
-#include "ui/timer.h"
+#include "core/timer.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -37,7 +37,7 @@ namespace ui {
 QtTimerClock::QtTimerClock() = default;
 QtTimerClock::~QtTimerClock() = default;
 
-void QtTimerClock::start(Timer& timer, int firstMs)
+void QtTimerClock::start(core::Timer& timer, int firstMs)
 {
     auto& slot = timers_[&timer];
     if (!slot) {
@@ -54,14 +54,14 @@ void QtTimerClock::start(Timer& timer, int firstMs)
     slot->start(firstMs);
 }
 
-void QtTimerClock::stop(Timer& timer)
+void QtTimerClock::stop(core::Timer& timer)
 {
     if (auto it = timers_.find(&timer); it != timers_.end()) it->second->stop();
 }
 
-int QtTimerClock::remaining(const Timer& timer) const
+int QtTimerClock::remaining(const core::Timer& timer) const
 {
-    const auto it = timers_.find(const_cast<Timer*>(&timer));
+    const auto it = timers_.find(const_cast<core::Timer*>(&timer));
     return it == timers_.end() ? 0 : std::max(0, it->second->remainingTime());
 }
 

@@ -311,11 +311,11 @@ void PictureWidget::paintEvent(QPaintEvent*)
 
 void PictureWidget::keyPressEvent(QKeyEvent* event)
 {
-    static const std::pair<int, BoxKey> keys[] = {
-        {Qt::Key_Space, BoxKey::Press}, {Qt::Key_Return, BoxKey::Press}, {Qt::Key_Enter, BoxKey::Press},
-        {Qt::Key_Left, BoxKey::Left},   {Qt::Key_Right, BoxKey::Right},  {Qt::Key_Up, BoxKey::Up},
-        {Qt::Key_Down, BoxKey::Down},   {Qt::Key_Home, BoxKey::Home},    {Qt::Key_End, BoxKey::End},
-        {Qt::Key_T, BoxKey::Tell},
+    static const std::pair<int, core::BoxKey> keys[] = {
+        {Qt::Key_Space, core::BoxKey::Press}, {Qt::Key_Return, core::BoxKey::Press}, {Qt::Key_Enter, core::BoxKey::Press},
+        {Qt::Key_Left, core::BoxKey::Left},   {Qt::Key_Right, core::BoxKey::Right},  {Qt::Key_Up, core::BoxKey::Up},
+        {Qt::Key_Down, core::BoxKey::Down},   {Qt::Key_Home, core::BoxKey::Home},    {Qt::Key_End, core::BoxKey::End},
+        {Qt::Key_T, core::BoxKey::Tell},
     };
     // Keypad Enter and the keypad's arrows carry the keypad modifier.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -323,10 +323,10 @@ void PictureWidget::keyPressEvent(QKeyEvent* event)
         if (event->key() != key || !plain) continue;
         if (keyed) {
             // A held key repeats: it may move the focus on, but presses only once.
-            if (!(boxKey == BoxKey::Press && event->isAutoRepeat())) keyed(boxKey);
+            if (!(boxKey == core::BoxKey::Press && event->isAutoRepeat())) keyed(boxKey);
             return;
         }
-        if (moveKeyed && boxKey != BoxKey::Press) {
+        if (moveKeyed && boxKey != core::BoxKey::Press) {
             moveKeyed(boxKey);
             return;
         }

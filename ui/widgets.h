@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/image.h"
-#include "ui/types.h"
+#include "core/types.h"
 
 #include <QColor>
 #include <QFont>
@@ -91,8 +91,8 @@ public:
 
     QColor fore{0, 0, 0};
     std::function<void()> clicked;
-    std::function<void(BoxKey)> keyed;
-    std::function<void(BoxKey)> moveKeyed;   // all but a press, for a box that is no button
+    std::function<void(core::BoxKey)> keyed;
+    std::function<void(core::BoxKey)> moveKeyed;   // all but a press, for a box that is no button
     QString spokenContents;
 
 protected:

@@ -1,11 +1,11 @@
-// Plain value types that the game hands to the toolkit layer: colours,
-// twip rectangles, fonts, text alignment and the keys of a box.
+// Plain value types that the game hands to its controls: colours, twip
+// rectangles, fonts, text alignment and the keys of a box.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace ui {
+namespace core {
 
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -31,4 +31,4 @@ enum class BoxKey { Press, Left, Right, Up, Down, Home, End, Tell };
 
 inline constexpr int kTwipsPerPixel = 15;
 
-} // namespace ui
+} // namespace core

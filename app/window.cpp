@@ -44,7 +44,7 @@ void setUpButton(ui::Button& button, core::Twips at, const char* caption, core::
     button.setFont(arial(12, true));
 }
 
-void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<ui::IndexedImage>& smile)
+void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<pictures::IndexedImage>& smile)
 {
     face.setGeometry(at);
     face.setBorder(false);

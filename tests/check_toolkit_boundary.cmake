@@ -9,8 +9,8 @@ file(GLOB_RECURSE game ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
      ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/core/*.h
      ${SOURCE_DIR}/play/*.cpp ${SOURCE_DIR}/play/*.h
      ${SOURCE_DIR}/assets/*.cpp ${SOURCE_DIR}/assets/*.h)
-# make_icons is a build tool, not the game: it writes the pictures with Qt.
-list(FILTER game EXCLUDE REGEX "/assets/make_icons\\.cpp$")
+# Not the game, and so free to use Qt: ui/ itself, and tools/ (make_icons,
+# the build tool that writes the pictures with Qt's image writer).
 set(qt_include "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 # The toolkit's own headers: those that include Qt.
 file(GLOB ui_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/ui/*.h)

@@ -38,7 +38,7 @@ QFont toQFont(const core::Font& f)
 
 // The images, each at its own size, as one icon that picks the size for
 // the screen's pixel ratio.
-QIcon toQIcon(const std::vector<IndexedImage>& images)
+QIcon toQIcon(const std::vector<pictures::IndexedImage>& images)
 {
     QIcon icon;
     for (const auto& image : images) icon.addPixmap(QPixmap::fromImage(toQImage(image)));
@@ -122,7 +122,7 @@ void Window::setClientArea(core::Twips t)
 
 void Window::setBackColor(core::Color c) { setPaletteColor(windowWidget_, QPalette::Window, c); }
 
-void Window::setIcon(const std::vector<IndexedImage>& images)
+void Window::setIcon(const std::vector<pictures::IndexedImage>& images)
 {
     windowWidget_->setWindowIcon(toQIcon(images));
 }
@@ -322,7 +322,7 @@ void PictureBox::printNumber(long value)
 }
 void PictureBox::line(double x1, double y1, double x2, double y2) { picture_->line(x1, y1, x2, y2); }
 
-void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)
+void PictureBox::setPicture(const std::vector<pictures::IndexedImage>& sizes)
 {
     picture_->setPicture(toQIcon(sizes), sizes.empty() ? QSize() : QSize(sizes.front().width, sizes.front().height));
 }

@@ -5,7 +5,7 @@
 // Qt header, can do nothing with it, and the tests can look at it.
 #pragma once
 
-#include "ui/image.h"
+#include "assets/image.h"
 #include "core/types.h"
 
 #include <functional>
@@ -58,7 +58,7 @@ public:
     // Fixed size: the client area is exactly this; no resizing, no maximise.
     void setClientArea(core::Twips t);
     void setBackColor(core::Color c);
-    void setIcon(const std::vector<IndexedImage>& images);
+    void setIcon(const std::vector<pictures::IndexedImage>& images);
     void setFocusOrder(const std::vector<Control*>& order);
     void show();
     // Closes the window and ends the program: no game event runs afterwards.
@@ -153,7 +153,7 @@ public:
 
     // The picture in its own size first, then any larger sizes for screens
     // of a higher pixel ratio.
-    void setPicture(const std::vector<IndexedImage>& sizes);
+    void setPicture(const std::vector<pictures::IndexedImage>& sizes);
     // Loads an icon file as the picture, its first image at its own size and
     // any others for higher pixel ratios; false, and nothing changed, when
     // it is missing or not a readable picture.

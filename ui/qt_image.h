@@ -2,13 +2,13 @@
 // icon theme's files alike.
 #pragma once
 
-#include "ui/image.h"
+#include "assets/image.h"
 
 #include <QImage>
 
 namespace ui {
 
-inline QImage toQImage(const IndexedImage& image)
+inline QImage toQImage(const pictures::IndexedImage& image)
 {
     QImage out(image.width, image.height, QImage::Format_ARGB32);
     for (int y = 0; y < image.height; ++y) {

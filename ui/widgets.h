@@ -2,7 +2,7 @@
 // game asks for. Only ui/ sees this file.
 #pragma once
 
-#include "ui/image.h"
+#include "assets/image.h"
 #include "core/types.h"
 
 #include <QColor>

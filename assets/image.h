@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ui {
+namespace pictures {
 
 struct IndexedImage {
     int width = 0, height = 0;
@@ -29,4 +29,4 @@ struct IndexedImage {
     core::Color at(int x, int y) const { return palette[pixels[static_cast<size_t>(y * width + x)]]; }
 };
 
-} // namespace ui
+} // namespace pictures

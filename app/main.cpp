@@ -1,5 +1,6 @@
 // Program start: one window, its Load event, then events until it closes.
 #include "app/frmPairwickGame.h"
+#include "app/random.h"
 #include "ui/application.h"
 
 #include <cstdio>
@@ -10,7 +11,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
-    ui::Application app(argc, argv);
+    SystemRandom random;
+    ui::Application app(argc, argv, random);
     frmPairwickGame game(app.services());
     game.LoadAndShow();
     return app.run();

@@ -1,7 +1,7 @@
 // The phases of a session and the three commands in each of them; pause and
 // resume in time; the shuffle of a new board.
 #include "tests/support/harness.h"
-#include "ui/qt_services.h"
+#include "app/random.h"
 
 #include <QTest>
 
@@ -208,7 +208,7 @@ private slots:
 
     void shuffleDealsEveryPairTwice()
     {
-        ui::SystemRandom random;
+        SystemRandom random;
         frmPairwickGame other(core::Services{h->clock, h->messages, h->launcher, h->helpWindow, random, "."});
         for (int round = 0; round < 2000; ++round) {
             other.ShuffleBoard();

@@ -170,7 +170,7 @@ struct Application::Impl {
     // The toolkit hears nothing of the command line but the program's name:
     // the game takes no options, and Qt's own (-qwindowtitle, ...) would
     // change the window.
-    Impl(int argc, char** argv, std::string folder)
+    Impl(int argc, char** argv, core::RandomSource& random, std::string folder)
         : toolkitArgv{argc > 0 ? argv[0] : nullptr, nullptr}, app(toolkitArgc, toolkitArgv.data()),
           services{clock, messages, launcher, helpWindow, random, std::move(folder)} {}
     int toolkitArgc = 1;
@@ -180,11 +180,10 @@ struct Application::Impl {
     QtMessagePresenter messages;
     ProcessLauncher launcher;
     QtTextWindow helpWindow;
-    SystemRandom random;
     core::Services services;
 };
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, core::RandomSource& random)
 {
     g_programPath = argc > 0 ? argv[0] : nullptr;
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
@@ -193,7 +192,7 @@ Application::Application(int& argc, char** argv)
 #ifdef PAIRWICK_FONTCONFIG
     startFontconfig();
 #endif
-    impl_ = std::make_unique<Impl>(argc, argv, std::move(folder));
+    impl_ = std::make_unique<Impl>(argc, argv, random, std::move(folder));
     qInstallMessageHandler(g_previousHandler);
     for (const auto& [type, message] : g_held) qt_message_output(type, QMessageLogContext(), message);
     g_held.clear();

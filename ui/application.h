@@ -1,5 +1,5 @@
 // Program start on the toolkit's side: the application object with the
-// real clock, message boxes, launcher and random source, and its event loop.
+// real clock, message boxes, launcher and help window, and its event loop.
 #pragma once
 
 #include "core/services.h"
@@ -15,7 +15,8 @@ public:
     // Why no window can be opened here (no display), or nothing when one can.
     static std::optional<std::string> displayProblem(const char* programPath);
 
-    Application(int& argc, char** argv);
+    // The services it hands the game draw on the game's own random source.
+    Application(int& argc, char** argv, core::RandomSource& random);
     ~Application();
     core::Services& services();
     // Serves events until the window is closed; the program's exit status.

@@ -1,4 +1,4 @@
-// The real clock, message boxes, launcher and random source.
+// The real clock, message boxes, launcher and help window.
 #pragma once
 
 #include "core/services.h"
@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <unordered_map>
 #include <vector>
 
@@ -46,15 +45,6 @@ public:
     void show(const std::string& title, const std::string& text) override;
 private:
     std::unique_ptr<QWidget> window_;
-};
-
-class SystemRandom : public core::RandomSource {
-public:
-    void seedFromClock() override;
-    float next() override;
-private:
-    std::mt19937 engine_;
-    std::uint32_t seeds_ = 0;
 };
 
 } // namespace ui

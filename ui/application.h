@@ -5,16 +5,12 @@
 #include "core/services.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace ui {
 
 class Application {
 public:
-    // Why no window can be opened here (no display), or nothing when one can.
-    static std::optional<std::string> displayProblem(const char* programPath);
-
     // The services it hands the game draw on the game's own random source.
     Application(int& argc, char** argv, core::RandomSource& random);
     ~Application();
@@ -26,8 +22,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// The program that shows a text file to the player on this platform.
-std::string documentViewer();
 
 } // namespace ui

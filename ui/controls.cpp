@@ -1,22 +1,18 @@
 #include "ui/controls.h"
 
-#include "assets/ico_file.h"
-#include "base/files.h"
 #include "base/text.h"
+#include "platform/face_file.h"
 #include "ui/announcer.h"
 #include "ui/qt_image.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
-#include <QBuffer>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 namespace ui {
@@ -327,60 +323,9 @@ void PictureBox::setPicture(const std::vector<pictures::IndexedImage>& sizes)
     picture_->setPicture(toQIcon(sizes), sizes.empty() ? QSize() : QSize(sizes.front().width, sizes.front().height));
 }
 
-namespace {
-
-// A face file is an icon file of a few small images. Anything larger, with
-// more images or larger ones, counts as damaged: it is never decoded.
-constexpr std::size_t kMaxPictureFileBytes = 256 * 1024;
-constexpr int kMaxPictureImages = 8;
-constexpr int kMaxPictureSide = 256;
-
-// The images of an icon file, as one icon, and its own size. The file is
-// read (a few KB) each time, but decoded again only when its bytes
-// changed, so a face shown again costs a read, and a face file replaced by
-// another shows the new one.
-struct Picture {
-    QIcon icon;
-    QSize ownSize;
-};
-
-std::optional<Picture> readPictureFile(const std::string& path)
-{
-    struct Entry {
-        std::string bytes;
-        std::optional<Picture> picture;
-    };
-    static std::map<std::string, Entry> cache;
-    const std::optional<std::string> bytes = base::readFile(path, kMaxPictureFileBytes);
-    const int count = bytes ? pictures::icoImageCount(*bytes) : 0;
-    if (count < 1 || count > kMaxPictureImages) {
-        cache.erase(path);
-        return std::nullopt;
-    }
-    if (const auto it = cache.find(path); it != cache.end() && it->second.bytes == *bytes) return it->second.picture;
-
-    QByteArray data = QByteArray::fromStdString(*bytes);
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "ico");
-    std::optional<Picture> picture;
-    for (int i = 0; i < count && (i == 0 || reader.jumpToImage(i)); ++i) {
-        const QImage image = reader.read();
-        if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide) {
-            if (i == 0) break;
-            continue;
-        }
-        if (!picture) picture = Picture{QIcon(), image.size()};
-        picture->icon.addPixmap(QPixmap::fromImage(image));
-    }
-    cache[path] = {*bytes, picture};
-    return picture;
-}
-
-} // namespace
-
 bool PictureBox::loadPicture(const std::string& path)
 {
-    const std::optional<Picture> read = readPictureFile(path);
+    const std::optional<platform::FacePicture> read = platform::readFaceFile(path);
     if (!read) return false;
     picture_->setPicture(read->icon, read->ownSize);
     return true;

@@ -1,4 +1,4 @@
-// The real clock, message boxes, launcher and help window.
+// The real clock, message boxes and help window.
 #pragma once
 
 #include "core/services.h"
@@ -28,12 +28,6 @@ private:
 class QtMessagePresenter : public core::MessagePresenter {
 public:
     void show(const std::string& title, const std::string& text) override;
-};
-
-class ProcessLauncher : public core::Launcher {
-public:
-    bool start(const std::string& program, const std::vector<std::string>& arguments,
-               std::function<void(bool endedWell)> whenDone) override;
 };
 
 // The help text in a plain window of its own: read only, in a fixed font,

@@ -24,6 +24,11 @@ inline constexpr core::Color Crimson{140, 0, 56};
 inline constexpr core::Color Red{192, 0, 0};
 } // namespace message_colour
 
+// What a key means on the board or a face: Space, Return or Enter press a
+// box; the arrows, Home and End move the focus among the boxes; T tells the
+// numbers (play/keyboard.cpp).
+enum class BoxKey { Press, Left, Right, Up, Down, Home, End, Tell };
+
 class frmPairwickGame {
 public:
     explicit frmPairwickGame(const core::Services& services);
@@ -114,9 +119,9 @@ public:
     void tmrHideBoxes_Timer();
 
     // --- Keyboard play and the numbers spoken (play/keyboard.cpp) ---
-    void picBox_KeyDown(std::int16_t index, core::BoxKey key);
-    void picExpression_KeyDown(core::BoxKey key);
-    void MoveBoxFocus(std::int16_t from, core::BoxKey key);
+    bool picBox_KeyDown(std::int16_t index, const core::Key& key);   // true when the key means something here
+    bool picExpression_KeyDown(const core::Key& key);
+    void MoveBoxFocus(std::int16_t from, BoxKey key);
     void FocusNearestBox(std::int16_t from);
     std::string SpokenTries() const;   // "5 tries"
     std::string SpokenMatches() const;

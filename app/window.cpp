@@ -175,8 +175,8 @@ void frmPairwickGame::ConnectEvents()
     for (int k = 1; k <= kBoxes; ++k) {
         const auto index = static_cast<std::int16_t>(k);
         picBox(k).setOnClick([this, index] { picBox_Click(index); });
-        picBox(k).setOnKey([this, index](core::BoxKey key) { picBox_KeyDown(index, key); });
+        picBox(k).setOnKey([this, index](const core::Key& key) { return picBox_KeyDown(index, key); });
     }
-    picExpression1.setOnMoveKey([this](core::BoxKey key) { picExpression_KeyDown(key); });
-    picExpression2.setOnMoveKey([this](core::BoxKey key) { picExpression_KeyDown(key); });
+    picExpression1.setOnKey([this](const core::Key& key) { return picExpression_KeyDown(key); });
+    picExpression2.setOnKey([this](const core::Key& key) { return picExpression_KeyDown(key); });
 }

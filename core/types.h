@@ -1,5 +1,5 @@
-// Plain value types that the game hands to its controls: colours, twip
-// rectangles, fonts, text alignment and the keys of a box.
+// Plain value types that the game and its controls hand each other:
+// colours, twip rectangles, fonts, text alignment and the keys of a box.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +25,14 @@ struct Font {
 
 enum class Align { Left, Center, Right };
 
-// The keys a focused box answers: Space, Return or Enter press it; the
-// arrows, Home and End move the focus among the boxes; T tells the numbers.
-enum class BoxKey { Press, Left, Right, Up, Down, Home, End, Tell };
+// A key pressed on a focused box with no modifier but the keypad's, as the
+// toolkit passes it on; what it means is the game's to say.
+struct Key {
+    enum class Name { Other, Space, Return, Enter, Left, Right, Up, Down, Home, End, Letter };
+    Name name = Name::Other;
+    char letter = 0;          // 'A' to 'Z', for a letter
+    bool repeated = false;    // sent again while the key is held
+};
 
 inline constexpr int kTwipsPerPixel = 15;
 

@@ -276,8 +276,7 @@ PictureBox::PictureBox(Control& parent, std::string name)
 }
 
 void PictureBox::setOnClick(std::function<void()> handler) { picture_->clicked = std::move(handler); }
-void PictureBox::setOnKey(std::function<void(core::BoxKey)> handler) { picture_->keyed = std::move(handler); }
-void PictureBox::setOnMoveKey(std::function<void(core::BoxKey)> handler) { picture_->moveKeyed = std::move(handler); }
+void PictureBox::setOnKey(std::function<bool(const core::Key&)> handler) { picture_->keyed = std::move(handler); }
 
 void PictureBox::setBackColor(core::Color c) { picture_->setBack(toQColor(c)); }
 void PictureBox::setForeColor(core::Color c) { picture_->fore = toQColor(c); }
@@ -304,7 +303,7 @@ void PictureBox::setSpokenContents(const std::string& contents)
     picture_->spokenContents = text;
     QAccessibleEvent event(picture_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
-    if (picture_->keyed && picture_->hasFocus() && !text.isEmpty())
+    if (picture_->clicked && picture_->keyed && picture_->hasFocus() && !text.isEmpty())
         window_.announce(picture_->accessibleName().toStdString() + ", shows " + contents);
 }
 

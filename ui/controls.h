@@ -167,14 +167,13 @@ public:
     // The Click event: the left button pressed and released over the box. A
     // box with a Click event is spoken as a button, one without as a picture.
     void setOnClick(std::function<void()> handler);
-    // A key on the box while it has the focus; a held key presses it once.
-    // A screen reader's press action comes as BoxKey::Press too. A box that
-    // answers keys shows a focus frame while it has the keyboard focus.
-    void setOnKey(std::function<void(core::BoxKey)> handler);
-    // For a box that is no button (a face): the keys but a press, which it
-    // does not take. It shows a focus frame while it has the keyboard
-    // focus and the player is using the keyboard, not the mouse.
-    void setOnMoveKey(std::function<void(core::BoxKey)> handler);
+    // A key pressed on the box while it has the focus, passed on as it is
+    // (a held key comes again, marked repeated); the handler says whether it
+    // took the key. A box that answers keys shows a focus frame while it has
+    // the keyboard focus; one with no Click event (a face) only while the
+    // player is using the keyboard, not the mouse. On a box with a Click
+    // event, a screen reader's press action comes as the Space key.
+    void setOnKey(std::function<bool(const core::Key&)> handler);
     PictureWidget* widget() const { return picture_; }
 private:
     PictureWidget* picture_;

@@ -84,15 +84,14 @@ public:
     // The same at any pixel ratio.
     QImage render(qreal ratio);
     QRect innerRect() const;
-    // The focus frame is on show: the box answers keys (or, answering all
-    // but a press, the player is using the keyboard), has the keyboard
-    // focus, and its window is the active one.
+    // The focus frame is on show: the box answers keys, has the keyboard
+    // focus, and its window is the active one; for a box that takes no
+    // clicks (a face), only while the player is using the keyboard.
     bool showsFocus() const;
 
     QColor fore{0, 0, 0};
     std::function<void()> clicked;
-    std::function<void(core::BoxKey)> keyed;
-    std::function<void(core::BoxKey)> moveKeyed;   // all but a press, for a box that is no button
+    std::function<bool(const core::Key&)> keyed;   // true when the key was taken
     QString spokenContents;
 
 protected:

@@ -127,6 +127,8 @@ public:
     std::string SpokenMatches() const;
     std::string SpokenTime() const;    // "1 minute 3 seconds"
     void TellNumbers();
+    std::string SpokenBoxState(std::int16_t index) const;   // "covered", "shows 4", "taken off"
+    void SayWhatBoxShows(std::int16_t index);              // "Box 5, shows 4"
 
     // --- Box contents (contents/) ---
     void LoadContentTables();

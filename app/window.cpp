@@ -176,6 +176,8 @@ void frmPairwickGame::ConnectEvents()
         const auto index = static_cast<std::int16_t>(k);
         picBox(k).setOnClick([this, index] { picBox_Click(index); });
         picBox(k).setOnKey([this, index](const core::Key& key) { return picBox_KeyDown(index, key); });
+        picBox(k).setDescription([this, index] { return SpokenBoxState(index); });
+        picBox(k).setOnNewContents([this, index] { SayWhatBoxShows(index); });
     }
     picExpression1.setOnKey([this](const core::Key& key) { return picExpression_KeyDown(key); });
     picExpression2.setOnKey([this](const core::Key& key) { return picExpression_KeyDown(key); });

@@ -128,3 +128,17 @@ std::string frmPairwickGame::SpokenTime() const
 }
 
 void frmPairwickGame::TellNumbers() { form.announce(SpokenTries() + ", " + SpokenMatches() + ", " + SpokenTime()); }
+
+// A box is spoken as covered, showing its contents, or taken off; one that
+// has the focus says what it now shows as it is uncovered.
+std::string frmPairwickGame::SpokenBoxState(std::int16_t index) const
+{
+    const ui::PictureBox& box = picBox(index);
+    if (!box.visible()) return "taken off";
+    return box.spokenContents().empty() ? "covered" : "shows " + box.spokenContents();
+}
+
+void frmPairwickGame::SayWhatBoxShows(std::int16_t index)
+{
+    form.announce(picBox(index).spokenName() + ", shows " + picBox(index).spokenContents());
+}

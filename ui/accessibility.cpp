@@ -25,9 +25,7 @@ public:
     {
         if (t != QAccessible::Description) return QAccessibleWidget::text(t);
         const auto* box = static_cast<const PictureWidget*>(widget());
-        if (!box->clicked) return box->spokenContents;
-        if (box->isHidden()) return QStringLiteral("taken off");
-        return box->spokenContents.isEmpty() ? QStringLiteral("covered") : QStringLiteral("shows ") + box->spokenContents;
+        return box->describe ? box->describe() : box->spokenContents;
     }
 
     // A box that takes clicks and keys can be pressed: the press comes as

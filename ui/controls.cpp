@@ -69,6 +69,7 @@ void Control::setVisible(bool visible) { widget_->setVisible(visible); }
 bool Control::visible() const { return !widget_->isHidden(); }
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 void Control::setSpokenName(const std::string& name) { widget_->setAccessibleName(qs(name)); }
+std::string Control::spokenName() const { return widget_->accessibleName().toStdString(); }
 // The window's focus widget, also while another window is the active one.
 bool Control::hasFocus() const { return widget_->window()->focusWidget() == widget_; }
 
@@ -301,11 +302,20 @@ void PictureBox::setSpokenContents(const std::string& contents)
     const QString text = qs(contents);
     if (picture_->spokenContents == text) return;
     picture_->spokenContents = text;
+    spokenContents_ = contents;
     QAccessibleEvent event(picture_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
-    if (picture_->clicked && picture_->keyed && picture_->hasFocus() && !text.isEmpty())
-        window_.announce(picture_->accessibleName().toStdString() + ", shows " + contents);
+    if (onNewContents_ && picture_->hasFocus() && !text.isEmpty()) onNewContents_();
 }
+
+const std::string& PictureBox::spokenContents() const { return spokenContents_; }
+
+void PictureBox::setDescription(std::function<std::string()> describe)
+{
+    picture_->describe = [describe = std::move(describe)] { return qs(describe()); };
+}
+
+void PictureBox::setOnNewContents(std::function<void()> handler) { onNewContents_ = std::move(handler); }
 
 void PictureBox::print(const std::string& text) { picture_->print(qs(text)); }
 void PictureBox::printNumber(long value)

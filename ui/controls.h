@@ -37,6 +37,7 @@ public:
     bool hasFocus() const;
     // What a screen reader calls the control.
     void setSpokenName(const std::string& name);
+    std::string spokenName() const;
     const std::string& name() const { return name_; }
     QWidget* widget() const { return widget_; }
     Window& window() const { return window_; }
@@ -159,10 +160,16 @@ public:
     // it is missing or not a readable picture.
     bool loadPicture(const std::string& path);
     void setPictureFrom(const PictureBox& other);
-    // What the box shows, in words; clearing the box forgets it. A box that
-    // takes clicks is spoken as covered, showing its contents, or taken off;
-    // one that answers keys and has the focus says what it now shows.
+    // What the box shows, in words; clearing the box forgets it. A screen
+    // reader reads it as the box's description, unless the box has a
+    // description of its own.
     void setSpokenContents(const std::string& contents);
+    const std::string& spokenContents() const;
+    // The box's description for a screen reader, asked each time one asks.
+    void setDescription(std::function<std::string()> describe);
+    // Told when the box comes to show new contents (words, not a blank)
+    // while it has the keyboard focus.
+    void setOnNewContents(std::function<void()> handler);
 
     // The Click event: the left button pressed and released over the box. A
     // box with a Click event is spoken as a button, one without as a picture.
@@ -177,6 +184,8 @@ public:
     PictureWidget* widget() const { return picture_; }
 private:
     PictureWidget* picture_;
+    std::string spokenContents_;
+    std::function<void()> onNewContents_;
 };
 
 } // namespace ui

@@ -93,6 +93,7 @@ public:
     std::function<void()> clicked;
     std::function<bool(const core::Key&)> keyed;   // true when the key was taken
     QString spokenContents;
+    std::function<QString()> describe;   // the description, when it is not the contents alone
 
 protected:
     void paintEvent(QPaintEvent*) override;

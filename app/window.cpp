@@ -54,6 +54,14 @@ void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<pictures:
     face.setSpokenContents("smiling face");
 }
 
+// A screen reader on a busy machine falls behind. What it may fall behind
+// by, and still say every announcement: the prompt a game starts with, then
+// three tries of up to five announcements each (the two boxes uncovered,
+// "Guess the matching box.", the result and the prompt's return).
+constexpr int kTriesBehind = 3;
+constexpr int kAnnouncementsPerTry = 5;
+constexpr int kAnnouncementsBehind = 1 + kTriesBehind * kAnnouncementsPerTry;
+
 // Box k's place in the board frame: row by row, a pitch of 1080 twips.
 core::Twips boxPlace(int k)
 {
@@ -65,7 +73,7 @@ core::Twips boxPlace(int k)
 
 frmPairwickGame::frmPairwickGame(const core::Services& s)
     : services(s),
-      form("frmPairwickGame"),
+      form("frmPairwickGame", kAnnouncementsBehind),
       frameBoxArray(form, "frameBoxArray"),
       picBox([this](int k) { return ui::PictureBox(frameBoxArray, "picBox(" + std::to_string(k) + ")"); }),
       picExpression1(form, "picExpression1"),

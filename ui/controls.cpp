@@ -83,13 +83,15 @@ public:
     ~ScreenReaderWatch() override { QAccessible::removeActivationObserver(this); }
     void accessibilityActiveChanged(bool active) override
     {
-        if (active && !window_.announcer_) window_.announcer_ = std::make_unique<Announcer>(window_.windowWidget_);
+        if (active && !window_.announcer_) window_.announcer_ = std::make_unique<Announcer>(window_.windowWidget_, window_.announcementsBehind_);
     }
 private:
     Window& window_;
 };
 
-Window::Window(std::string name) : Control(new WindowWidget, *this, std::move(name)), windowWidget_(static_cast<WindowWidget*>(widget_))
+Window::Window(std::string name, int announcementsBehind)
+    : Control(new WindowWidget, *this, std::move(name)), windowWidget_(static_cast<WindowWidget*>(widget_)),
+      announcementsBehind_(announcementsBehind)
 {
     installLook();
     installAccessibility();

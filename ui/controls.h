@@ -53,7 +53,9 @@ protected:
 // The one top-level window.
 class Window : public Control {
 public:
-    explicit Window(std::string name);
+    // A screen reader may fall as many announcements behind as given and
+    // still say every one.
+    explicit Window(std::string name, int announcementsBehind = 1);
     ~Window();
     void setTitle(const std::string& title);
     // Fixed size: the client area is exactly this; no resizing, no maximise.
@@ -72,6 +74,7 @@ public:
 private:
     class ScreenReaderWatch;
     WindowWidget* windowWidget_;
+    int announcementsBehind_;
     std::unique_ptr<Announcer> announcer_;   // only while a screen reader listens
     std::unique_ptr<ScreenReaderWatch> watch_;
 };

@@ -33,6 +33,12 @@ void setUpValueLabel(ui::Label& label, core::Twips at, const char* caption)
     label.setAlignment(core::Align::Left);
 }
 
+// Spoken as "prefix: caption", kept in step with the caption.
+void setSpokenPrefix(ui::Label& label, const std::string& prefix)
+{
+    label.setSpokenName([prefix](const std::string& caption) { return prefix + ": " + caption; });
+}
+
 void setUpButton(ui::Button& button, core::Twips at, const char* caption, core::Color back)
 {
     button.setGeometry(at);
@@ -152,9 +158,9 @@ void frmPairwickGame::CreateControls()
     setUpValueLabel(lblNumTries, {1630, 720, 650, 420}, "0");
     setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, "Time:", core::Align::Right);
     setUpValueLabel(lblGameTime, {1335, 1200, 940, 420}, "0:00");
-    lblNumMatches.setSpokenPrefix("Matches");
-    lblNumTries.setSpokenPrefix("Tries");
-    lblGameTime.setSpokenPrefix("Time");
+    setSpokenPrefix(lblNumMatches, "Matches");
+    setSpokenPrefix(lblNumTries, "Tries");
+    setSpokenPrefix(lblGameTime, "Time");
 
     setUpButton(cmdStart, {2640, 5400, 3015, 495}, "&Start New Game", {208, 208, 255});
     setUpButton(cmdChange, {2640, 6000, 3015, 495}, "&Change Contents", {252, 185, 255});

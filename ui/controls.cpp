@@ -212,7 +212,7 @@ void Label::setCaption(const std::string& caption)
     } else {
         showCaption();
     }
-    if (!spokenPrefix_.empty()) label_->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
+    if (spokenName_) label_->setAccessibleName(qs(spokenName_(caption)));
 }
 
 void Label::showCaption()
@@ -224,9 +224,9 @@ void Label::showCaption()
     label_->fit();
 }
 
-void Label::setSpokenPrefix(const std::string& prefix)
+void Label::setSpokenName(std::function<std::string(const std::string& caption)> spokenName)
 {
-    spokenPrefix_ = prefix;
+    spokenName_ = std::move(spokenName);
     setCaption(caption());
 }
 

@@ -104,16 +104,18 @@ public:
     core::Color foreColor() const;
     void setFont(const core::Font& f);
     void setAlignment(core::Align a);
-    // Spoken as "prefix: caption", kept in step with the caption. Either
-    // way a screen reader is told of every new caption, as a change of name.
-    void setSpokenPrefix(const std::string& prefix);
+    // What a screen reader calls the label, made from each new caption.
+    // Either way a screen reader is told of every new caption, as a change
+    // of name.
+    using Control::setSpokenName;
+    void setSpokenName(std::function<std::string(const std::string& caption)> spokenName);
     CaptionLabel* widget() const { return label_; }
 private:
     void showCaption();
     CaptionLabel* label_;
     std::string caption_;
     bool blankPending_ = false;   // a blank caption, shown at the end of the event unless another comes first
-    std::string spokenPrefix_;
+    std::function<std::string(const std::string&)> spokenName_;
 };
 
 // A push button; "&" in its caption marks the access key.

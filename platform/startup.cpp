@@ -21,13 +21,7 @@ namespace platform {
 
 namespace {
 
-std::string noDisplayLine(const char* programPath)
-{
-    return std::string("Pairwick Game needs a graphical display and none could be reached; without a desktop, run it as: xvfb-run -a ") +
-           (programPath ? programPath : "pairwick-game");
-}
-
-const char* g_programPath = nullptr;
+CannotStart g_cannotStart;
 QtMessageHandler g_previousHandler = nullptr;
 QString g_plugin;        // the platform plugin Qt could not load, as Qt names it
 QString g_display;       // the display the X11 plugin could not reach
@@ -47,12 +41,7 @@ QString quoted(const QString& message, const QString& after)
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::string line = noDisplayLine(g_programPath);
-        if (!g_plugin.isEmpty()) {
-            line = "Pairwick Game could not start: the Qt platform plugin '" + g_plugin.toStdString() + "' could not be loaded";
-            if (!g_display.isEmpty()) line += " (no display could be reached at " + g_display.toStdString() + ")";
-            line += ".";
-        }
+        const std::string line = g_cannotStart(g_plugin.toStdString(), g_display.toStdString());
         std::fprintf(stderr, "%s\n", line.c_str());
         std::_Exit(1);
     }
@@ -70,9 +59,9 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 } // namespace
 
-void holdStartupMessages(const char* programPath)
+void holdStartupMessages(CannotStart cannotStart)
 {
-    g_programPath = programPath;
+    g_cannotStart = std::move(cannotStart);
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
 }
 
@@ -113,18 +102,17 @@ void quitOnTerminate(QObject* owner)
 void quitOnTerminate(QObject*) {}
 #endif
 
-std::optional<std::string> displayProblem(const char* programPath)
+bool noDisplay()
 {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     const auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
     };
-    if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return noDisplayLine(programPath);
+    return !set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
 #else
-    (void)programPath;
+    return false;
 #endif
-    return std::nullopt;
 }
 
 #ifdef PAIRWICK_FONTCONFIG

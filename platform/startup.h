@@ -4,20 +4,25 @@
 // itself, and SIGTERM taken as closing the window.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 
 class QObject;
 
 namespace platform {
 
-// Why no window can be opened here (no display), or nothing when one can.
-std::optional<std::string> displayProblem(const char* programPath);
+// No window can be opened here: no display is named, on a system that
+// needs one.
+bool noDisplay();
+
+// The one line the program says when no Qt platform plugin starts, from the
+// plugin Qt could not load and the display it could not reach (either may
+// be empty).
+using CannotStart = std::function<std::string(const std::string& plugin, const std::string& display)>;
 
 // From here until releaseStartupMessages(), what Qt says waits; should no
-// platform plugin start, the program says why in one line and ends with
-// status 1.
-void holdStartupMessages(const char* programPath);
+// platform plugin start, the program says the line and ends with status 1.
+void holdStartupMessages(CannotStart cannotStart);
 // What Qt said meanwhile is said now.
 void releaseStartupMessages();
 

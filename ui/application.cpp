@@ -31,12 +31,12 @@ struct Application::Impl {
     core::Services services;
 };
 
-Application::Application(int& argc, char** argv, core::RandomSource& random)
+Application::Application(int& argc, char** argv, core::RandomSource& random,
+                         std::function<std::string(const std::string& plugin, const std::string& display)> cannotStart)
 {
-    const char* programPath = argc > 0 ? argv[0] : nullptr;
-    platform::holdStartupMessages(programPath);
+    platform::holdStartupMessages(std::move(cannotStart));
     // Before the application exists, Qt knows no folder on Windows or macOS.
-    std::string folder = base::programFolder(programPath);
+    std::string folder = base::programFolder(argc > 0 ? argv[0] : nullptr);
     platform::startFontconfig();
     impl_ = std::make_unique<Impl>(argc, argv, random, std::move(folder));
     platform::releaseStartupMessages();

@@ -5,13 +5,13 @@
 # which, and fails on any circle in it, naming the folders round it and a
 # file for each step.
 #
-# The folders are the source tree's own; a build tree inside it (one with a
-# CMakeCache.txt) and hidden folders are left out.
+# The folders are the source tree's own; build trees inside it (build*/, or
+# any with a CMakeCache.txt) and hidden folders are left out.
 cmake_minimum_required(VERSION 3.25)
 file(GLOB entries RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
 set(folders "")
 foreach(entry ${entries})
-  if(IS_DIRECTORY ${SOURCE_DIR}/${entry} AND NOT entry MATCHES "^\\." AND NOT EXISTS ${SOURCE_DIR}/${entry}/CMakeCache.txt)
+  if(IS_DIRECTORY ${SOURCE_DIR}/${entry} AND NOT entry MATCHES "^(\\.|build)" AND NOT EXISTS ${SOURCE_DIR}/${entry}/CMakeCache.txt)
     list(APPEND folders ${entry})
   endif()
 endforeach()

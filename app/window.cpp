@@ -56,6 +56,9 @@ void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<pictures:
     face.setBorder(false);
     face.setBackColor(kStripBack);
     face.setTakesFocus(true);
+    // Where a command leaves the focus: a mouse player, who never asked for
+    // it there, sees no frame on it.
+    face.setFocusFrameForKeyboardOnly(true);
     face.setPicture(smile);
     face.setSpokenContents("smiling face");
 }

@@ -220,6 +220,11 @@ private slots:
         QApplication::setActiveWindow(h->window());
         QVERIFY(QTest::qWaitForWindowActive(h->window()));
         QVERIFY(showsFocusFrame(7));
+        // A box keeps its frame after a mouse press that leaves it the focus
+        // (a face would not).
+        QTest::mouseClick(h->widget("lblCheerleader"), Qt::LeftButton);
+        QCOMPARE(h->focused(), std::string("picBox(7)"));
+        QVERIFY(showsFocusFrame(7));
 
         g().picExpression2.setFocus();
         QCOMPARE(h->grab("picBox(7)"), before);

@@ -280,6 +280,7 @@ PictureBox::PictureBox(Control& parent, std::string name)
 
 void PictureBox::setOnClick(std::function<void()> handler) { picture_->clicked = std::move(handler); }
 void PictureBox::setOnKey(std::function<bool(const core::Key&)> handler) { picture_->keyed = std::move(handler); }
+void PictureBox::setFocusFrameForKeyboardOnly(bool only) { picture_->focusFrameForKeyboardOnly = only; }
 
 void PictureBox::setBackColor(core::Color c) { picture_->setBack(toQColor(c)); }
 void PictureBox::setForeColor(core::Color c) { picture_->fore = toQColor(c); }

@@ -182,10 +182,12 @@ public:
     // A key pressed on the box while it has the focus, passed on as it is
     // (a held key comes again, marked repeated); the handler says whether it
     // took the key. A box that answers keys shows a focus frame while it has
-    // the keyboard focus; one with no Click event (a face) only while the
-    // player is using the keyboard, not the mouse. On a box with a Click
-    // event, a screen reader's press action comes as the Space key.
+    // the keyboard focus. On a box with a Click event, a screen reader's
+    // press action comes as the Space key.
     void setOnKey(std::function<bool(const core::Key&)> handler);
+    // The focus frame only while the player is using the keyboard, not the
+    // mouse.
+    void setFocusFrameForKeyboardOnly(bool only);
     PictureWidget* widget() const { return picture_; }
 private:
     PictureWidget* picture_;

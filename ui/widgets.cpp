@@ -244,7 +244,7 @@ void PictureWidget::setPictureFrom(const PictureWidget& other) { setPicture(othe
 
 bool PictureWidget::showsFocus() const
 {
-    return keyed && (clicked || keyboardInUse()) && hasFocus() && isActiveWindow();
+    return keyed && (!focusFrameForKeyboardOnly || keyboardInUse()) && hasFocus() && isActiveWindow();
 }
 
 namespace {

@@ -85,13 +85,14 @@ public:
     QImage render(qreal ratio);
     QRect innerRect() const;
     // The focus frame is on show: the box answers keys, has the keyboard
-    // focus, and its window is the active one; for a box that takes no
-    // clicks (a face), only while the player is using the keyboard.
+    // focus, and its window is the active one; for a box that shows it to a
+    // keyboard player only, while the player is using the keyboard.
     bool showsFocus() const;
 
     QColor fore{0, 0, 0};
     std::function<void()> clicked;
     std::function<bool(const core::Key&)> keyed;   // true when the key was taken
+    bool focusFrameForKeyboardOnly = false;
     QString spokenContents;
     std::function<QString()> describe;   // the description, when it is not the contents alone
 

@@ -2,7 +2,6 @@
 // game asks for. Only ui/ sees this file.
 #pragma once
 
-#include "assets/image.h"
 #include "core/types.h"
 
 #include <QColor>

@@ -7,8 +7,8 @@
 #include "app/content_kind.h"
 #include "app/one_based.h"
 #include "ui/controls.h"
-#include "ui/services.h"
-#include "ui/timer.h"
+#include "core/services.h"
+#include "core/timer.h"
 
 #include <cstdint>
 #include <string>
@@ -17,22 +17,27 @@ inline constexpr const char* kAppTitle = "Pairwick Game";
 
 // The colours of the message line.
 namespace message_colour {
-inline constexpr ui::Color Blue{0, 0, 255};
-inline constexpr ui::Color Black{0, 0, 0};
-inline constexpr ui::Color Green{0, 100, 2};
-inline constexpr ui::Color Navy{0, 0, 128};
-inline constexpr ui::Color Crimson{140, 0, 56};
-inline constexpr ui::Color Red{192, 0, 0};
+inline constexpr core::Color Blue{0, 0, 255};
+inline constexpr core::Color Black{0, 0, 0};
+inline constexpr core::Color Green{0, 100, 2};
+inline constexpr core::Color Navy{0, 0, 128};
+inline constexpr core::Color Crimson{140, 0, 56};
+inline constexpr core::Color Red{192, 0, 0};
 } // namespace message_colour
+
+// What a key means on the board or a face: Space, Return or Enter press a
+// box; the arrows, Home and End move the focus among the boxes; T tells the
+// numbers (play/keyboard.cpp).
+enum class BoxKey { Press, Left, Right, Up, Down, Home, End, Tell };
 
 class frmPairwickGame {
 public:
-    explicit frmPairwickGame(const ui::Services& services);
+    explicit frmPairwickGame(const core::Services& services);
 
     // Program start: the Load event, then the window is shown.
     void LoadAndShow();
 
-    ui::Services services;
+    core::Services services;
 
     // --- Controls ---
     ui::Window form;
@@ -44,7 +49,7 @@ public:
     ui::Frame frameGameStats;
     ui::Label lblMatches, lblNumMatches, lblTries, lblNumTries, lblTime, lblGameTime;
     ui::Button cmdStart, cmdChange, cmdHelp, cmdExit;
-    ui::Timer tmrGameTime, tmrWonGame, tmrHideContents, tmrHideBoxes, tmrCheerleader;
+    core::Timer tmrGameTime, tmrWonGame, tmrHideContents, tmrHideBoxes, tmrCheerleader;
 
     // --- Session state ---
     bool blnGameInProgress = false;
@@ -81,8 +86,8 @@ public:
     void cmdExit_Click();
 
     // --- Message line and faces (app/message_line.cpp) ---
-    void ShowMessage(const std::string& text, ui::Color colour);   // and a screen reader says it
-    void SetMessage(const std::string& text, ui::Color colour);    // and says nothing yet
+    void ShowMessage(const std::string& text, core::Color colour);   // and a screen reader says it
+    void SetMessage(const std::string& text, core::Color colour);    // and says nothing yet
     void ShowFace(const std::string& faceFile);
     void tmrCheerleader_Timer();   // the prompt
     void ShowMessageBox(const std::string& text);
@@ -117,14 +122,16 @@ public:
     void tmrHideBoxes_Timer();
 
     // --- Keyboard play and the numbers spoken (play/keyboard.cpp) ---
-    void picBox_KeyDown(std::int16_t index, ui::BoxKey key);
-    void picExpression_KeyDown(ui::BoxKey key);
-    void MoveBoxFocus(std::int16_t from, ui::BoxKey key);
+    bool picBox_KeyDown(std::int16_t index, const core::Key& key);   // true when the key means something here
+    bool picExpression_KeyDown(const core::Key& key);
+    void MoveBoxFocus(std::int16_t from, BoxKey key);
     void FocusNearestBox(std::int16_t from);
     std::string SpokenTries() const;   // "5 tries"
     std::string SpokenMatches() const;
     std::string SpokenTime() const;    // "1 minute 3 seconds"
     void TellNumbers();
+    std::string SpokenBoxState(std::int16_t index) const;   // "covered", "shows 4", "taken off"
+    void SayWhatBoxShows(std::int16_t index);              // "Box 5, shows 4"
 
     // --- Box contents (contents/) ---
     void LoadContentTables();

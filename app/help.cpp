@@ -2,8 +2,8 @@
 // viewer for text files, or in a window of the game's own when there is none.
 #include "app/frmPairwickGame.h"
 
-#include "ui/application.h"
 #include "base/files.h"
+#include "platform/launcher.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void frmPairwickGame::OpenHelp()
     // Every press starts the viewer. One that cannot start, or gives up (on
     // many desktops it starts and then finds nothing to show text with),
     // leaves it to the game.
-    const bool started = services.launcher.start(ui::documentViewer(), {path}, [this](bool endedWell) {
+    const bool started = services.launcher.start(platform::documentViewer(), {path}, [this](bool endedWell) {
         if (!endedWell) ShowHelpText();
     });
     if (!started) ShowHelpText();

@@ -4,13 +4,13 @@
 
 #include "base/files.h"
 
-void frmPairwickGame::ShowMessage(const std::string& text, ui::Color colour)
+void frmPairwickGame::ShowMessage(const std::string& text, core::Color colour)
 {
     SetMessage(text, colour);
     form.announce(text);
 }
 
-void frmPairwickGame::SetMessage(const std::string& text, ui::Color colour)
+void frmPairwickGame::SetMessage(const std::string& text, core::Color colour)
 {
     lblCheerleader.setCaption("");
     lblCheerleader.setForeColor(colour);
@@ -53,8 +53,8 @@ void frmPairwickGame::ShowMessageBox(const std::string& text)
     // running are held while it is open and go on with the time they had
     // left when it closes. (The game's own boxes come after the end of a
     // game, when nothing runs; Help's can come during a pause.)
-    ui::Timer* const timers[] = {&tmrGameTime, &tmrWonGame, &tmrHideContents, &tmrHideBoxes, &tmrCheerleader};
-    for (ui::Timer* t : timers) t->hold();
+    core::Timer* const timers[] = {&tmrGameTime, &tmrWonGame, &tmrHideContents, &tmrHideBoxes, &tmrCheerleader};
+    for (core::Timer* t : timers) t->hold();
     services.messages.show(kAppTitle, text);
-    for (ui::Timer* t : timers) t->resume();
+    for (core::Timer* t : timers) t->resume();
 }

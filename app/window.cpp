@@ -5,15 +5,15 @@
 
 namespace {
 
-constexpr ui::Color kWindowBack{255, 224, 192};
-constexpr ui::Color kFramePurple{86, 0, 164};
-constexpr ui::Color kStripBack{255, 247, 206};
-constexpr ui::Color kValueBack{238, 255, 187};
-constexpr ui::Color kValueFore{0, 36, 162};
+constexpr core::Color kWindowBack{255, 224, 192};
+constexpr core::Color kFramePurple{86, 0, 164};
+constexpr core::Color kStripBack{255, 247, 206};
+constexpr core::Color kValueBack{238, 255, 187};
+constexpr core::Color kValueFore{0, 36, 162};
 
-ui::Font arial(double points, bool bold) { return {"Arial", points, bold}; }
+core::Font arial(double points, bool bold) { return {"Arial", points, bold}; }
 
-void setUpCaptionLabel(ui::Label& label, ui::Twips at, const char* caption, ui::Align align)
+void setUpCaptionLabel(ui::Label& label, core::Twips at, const char* caption, core::Align align)
 {
     label.setGeometry(at);
     label.setCaption(caption);
@@ -23,17 +23,23 @@ void setUpCaptionLabel(ui::Label& label, ui::Twips at, const char* caption, ui::
     label.setAlignment(align);
 }
 
-void setUpValueLabel(ui::Label& label, ui::Twips at, const char* caption)
+void setUpValueLabel(ui::Label& label, core::Twips at, const char* caption)
 {
     label.setGeometry(at);
     label.setCaption(caption);
     label.setBackColor(kValueBack);
     label.setForeColor(kValueFore);
     label.setFont(arial(18, true));
-    label.setAlignment(ui::Align::Left);
+    label.setAlignment(core::Align::Left);
 }
 
-void setUpButton(ui::Button& button, ui::Twips at, const char* caption, ui::Color back)
+// Spoken as "prefix: caption", kept in step with the caption.
+void setSpokenPrefix(ui::Label& label, const std::string& prefix)
+{
+    label.setSpokenName([prefix](const std::string& caption) { return prefix + ": " + caption; });
+}
+
+void setUpButton(ui::Button& button, core::Twips at, const char* caption, core::Color back)
 {
     button.setGeometry(at);
     button.setCaption(caption);
@@ -44,18 +50,29 @@ void setUpButton(ui::Button& button, ui::Twips at, const char* caption, ui::Colo
     button.setFont(arial(12, true));
 }
 
-void setUpFace(ui::PictureBox& face, ui::Twips at, const std::vector<ui::IndexedImage>& smile)
+void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<pictures::IndexedImage>& smile)
 {
     face.setGeometry(at);
     face.setBorder(false);
     face.setBackColor(kStripBack);
     face.setTakesFocus(true);
+    // Where a command leaves the focus: a mouse player, who never asked for
+    // it there, sees no frame on it.
+    face.setFocusFrameForKeyboardOnly(true);
     face.setPicture(smile);
     face.setSpokenContents("smiling face");
 }
 
+// A screen reader on a busy machine falls behind. What it may fall behind
+// by, and still say every announcement: the prompt a game starts with, then
+// three tries of up to five announcements each (the two boxes uncovered,
+// "Guess the matching box.", the result and the prompt's return).
+constexpr int kTriesBehind = 3;
+constexpr int kAnnouncementsPerTry = 5;
+constexpr int kAnnouncementsBehind = 1 + kTriesBehind * kAnnouncementsPerTry;
+
 // Box k's place in the board frame: row by row, a pitch of 1080 twips.
-ui::Twips boxPlace(int k)
+core::Twips boxPlace(int k)
 {
     const int row = (k - 1) / kBoardColumns + 1, column = (k - 1) % kBoardColumns + 1;
     return {120 + 1080 * (column - 1), 240 + 1080 * (row - 1), 1020, 1020};
@@ -63,9 +80,9 @@ ui::Twips boxPlace(int k)
 
 } // namespace
 
-frmPairwickGame::frmPairwickGame(const ui::Services& s)
+frmPairwickGame::frmPairwickGame(const core::Services& s)
     : services(s),
-      form("frmPairwickGame"),
+      form("frmPairwickGame", kAnnouncementsBehind),
       frameBoxArray(form, "frameBoxArray"),
       picBox([this](int k) { return ui::PictureBox(frameBoxArray, "picBox(" + std::to_string(k) + ")"); }),
       picExpression1(form, "picExpression1"),
@@ -129,7 +146,7 @@ void frmPairwickGame::CreateControls()
     lblCheerleader.setBackColor(kStripBack);
     lblCheerleader.setForeColor({0, 0, 255});
     lblCheerleader.setFont(arial(18, true));
-    lblCheerleader.setAlignment(ui::Align::Center);
+    lblCheerleader.setAlignment(core::Align::Center);
 
     frameGameStats.setGeometry({120, 5330, 2415, 1775});
     frameGameStats.setCaption("");
@@ -138,15 +155,15 @@ void frmPairwickGame::CreateControls()
     frameGameStats.setFont(arial(9.75, true));
     frameGameStats.setSpokenName("Statistics");
 
-    setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, "Matches:", ui::Align::Right);
+    setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, "Matches:", core::Align::Right);
     setUpValueLabel(lblNumMatches, {1830, 240, 450, 420}, "0");
-    setUpCaptionLabel(lblTries, {510, 720, 975, 375}, "Tries:", ui::Align::Right);
+    setUpCaptionLabel(lblTries, {510, 720, 975, 375}, "Tries:", core::Align::Right);
     setUpValueLabel(lblNumTries, {1630, 720, 650, 420}, "0");
-    setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, "Time:", ui::Align::Right);
+    setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, "Time:", core::Align::Right);
     setUpValueLabel(lblGameTime, {1335, 1200, 940, 420}, "0:00");
-    lblNumMatches.setSpokenPrefix("Matches");
-    lblNumTries.setSpokenPrefix("Tries");
-    lblGameTime.setSpokenPrefix("Time");
+    setSpokenPrefix(lblNumMatches, "Matches");
+    setSpokenPrefix(lblNumTries, "Tries");
+    setSpokenPrefix(lblGameTime, "Time");
 
     setUpButton(cmdStart, {2640, 5400, 3015, 495}, "&Start New Game", {208, 208, 255});
     setUpButton(cmdChange, {2640, 6000, 3015, 495}, "&Change Contents", {252, 185, 255});
@@ -175,8 +192,10 @@ void frmPairwickGame::ConnectEvents()
     for (int k = 1; k <= kBoxes; ++k) {
         const auto index = static_cast<std::int16_t>(k);
         picBox(k).setOnClick([this, index] { picBox_Click(index); });
-        picBox(k).setOnKey([this, index](ui::BoxKey key) { picBox_KeyDown(index, key); });
+        picBox(k).setOnKey([this, index](const core::Key& key) { return picBox_KeyDown(index, key); });
+        picBox(k).setDescription([this, index] { return SpokenBoxState(index); });
+        picBox(k).setOnNewContents([this, index] { SayWhatBoxShows(index); });
     }
-    picExpression1.setOnMoveKey([this](ui::BoxKey key) { picExpression_KeyDown(key); });
-    picExpression2.setOnMoveKey([this](ui::BoxKey key) { picExpression_KeyDown(key); });
+    picExpression1.setOnKey([this](const core::Key& key) { return picExpression_KeyDown(key); });
+    picExpression2.setOnKey([this](const core::Key& key) { return picExpression_KeyDown(key); });
 }

@@ -18,7 +18,7 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
     put16(out, v >> 16);
 }
 
-int bitsPerPixel(const ui::IndexedImage& image) { return image.palette.size() <= 2 ? 1 : 4; }
+int bitsPerPixel(const IndexedImage& image) { return image.palette.size() <= 2 ? 1 : 4; }
 
 // Rows are stored bottom-up, each padded to four bytes.
 std::vector<std::uint8_t> packRows(int width, int height, int bits, auto valueAt)
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> packRows(int width, int height, int bits, auto valueAt
     return out;
 }
 
-std::vector<std::uint8_t> bitmap(const ui::IndexedImage& image)
+std::vector<std::uint8_t> bitmap(const IndexedImage& image)
 {
     const int bits = bitsPerPixel(image);
     const unsigned colours = 1u << bits;
@@ -58,7 +58,7 @@ std::vector<std::uint8_t> bitmap(const ui::IndexedImage& image)
     put32(out, colours);
     put32(out, 0);
     for (unsigned i = 0; i < colours; ++i) {
-        const ui::Color c = i < image.palette.size() ? image.palette[i] : ui::Color{};
+        const core::Color c = i < image.palette.size() ? image.palette[i] : core::Color{};
         out.insert(out.end(), {c.b, c.g, c.r, 0});
     }
     out.insert(out.end(), pixels.begin(), pixels.end());
@@ -68,7 +68,7 @@ std::vector<std::uint8_t> bitmap(const ui::IndexedImage& image)
 
 } // namespace
 
-std::vector<std::uint8_t> icoBytes(const std::vector<ui::IndexedImage>& images)
+std::vector<std::uint8_t> icoBytes(const std::vector<IndexedImage>& images)
 {
     std::vector<std::vector<std::uint8_t>> bitmaps;
     for (const auto& image : images) bitmaps.push_back(bitmap(image));
@@ -95,7 +95,7 @@ std::vector<std::uint8_t> icoBytes(const std::vector<ui::IndexedImage>& images)
     return out;
 }
 
-bool writeIco(const std::string& path, const std::vector<ui::IndexedImage>& images)
+bool writeIco(const std::string& path, const std::vector<IndexedImage>& images)
 {
     const auto bytes = icoBytes(images);
     return base::writeFile(path, std::string(bytes.begin(), bytes.end()));

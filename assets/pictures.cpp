@@ -8,7 +8,7 @@ namespace pictures {
 namespace {
 
 // The sixteen colours of a classic icon, in their usual order.
-const std::vector<ui::Color> kSixteen = {
+const std::vector<core::Color> kSixteen = {
     {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
     {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
@@ -23,9 +23,9 @@ bool inEllipse(double x, double y, double cx, double cy, double rx, double ry)
 
 } // namespace
 
-ui::IndexedImage face(Face kind, int size)
+IndexedImage face(Face kind, int size)
 {
-    ui::IndexedImage image(size, size, kSixteen);
+    IndexedImage image(size, size, kSixteen);
     const double f = size / 32.0;            // everything is laid out on 32 x 32
     const double c = (size - 1) / 2.0;       // centre of the disc
     const double radius = size / 2.0 - 0.8;
@@ -69,7 +69,7 @@ ui::IndexedImage face(Face kind, int size)
     return image;
 }
 
-std::vector<ui::IndexedImage> faceImages(Face kind)
+std::vector<IndexedImage> faceImages(Face kind)
 {
     return {face(kind, 32), face(kind, 16), face(kind, 64)};
 }
@@ -88,10 +88,10 @@ constexpr Sheet kSheet;
 
 } // namespace
 
-ui::IndexedImage windowIcon(int size, int colours)
+IndexedImage windowIcon(int size, int colours)
 {
     const bool mono = colours == 2;
-    ui::IndexedImage image(size, size, mono ? std::vector<ui::Color>{{0, 0, 0}, {255, 255, 255}} : kSixteen);
+    IndexedImage image(size, size, mono ? std::vector<core::Color>{{0, 0, 0}, {255, 255, 255}} : kSixteen);
     const std::uint8_t ink = 0, paper = mono ? 1 : White, strip = mono ? 0 : Cyan, shadow = mono ? 0 : Grey;
     const double f = size / 32.0;
     const double cs = std::cos(kSheet.angle), sn = std::sin(kSheet.angle);
@@ -144,7 +144,7 @@ std::string windowIconSvg()
            "</svg>\n";
 }
 
-std::vector<ui::IndexedImage> windowIconImages()
+std::vector<IndexedImage> windowIconImages()
 {
     return {windowIcon(32, 2), windowIcon(32, 16), windowIcon(16, 16)};
 }

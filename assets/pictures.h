@@ -2,7 +2,7 @@
 // classic icon: the four faces of the message line and the window icon.
 #pragma once
 
-#include "ui/image.h"
+#include "assets/image.h"
 
 #include <string>
 #include <vector>
@@ -13,21 +13,21 @@ enum class Face { Laugh, Smile, Flatmouth, Frown };
 
 // A yellow face with a black outline and upright oval eyes, transparent
 // outside the disc; size is 32 or 16.
-ui::IndexedImage face(Face kind, int size);
+IndexedImage face(Face kind, int size);
 
 // A face in every size it comes in: 32 x 32 first (its own size), then
 // 16 x 16, and 64 x 64 for screens of pixel ratio 2.
-std::vector<ui::IndexedImage> faceImages(Face kind);
+std::vector<IndexedImage> faceImages(Face kind);
 
 // A blank window at an angle: white sheet, cyan title strip, grey shadow.
 // colours is 16 or 2 (black and white).
-ui::IndexedImage windowIcon(int size, int colours);
+IndexedImage windowIcon(int size, int colours);
 
 // The same design as a scalable picture.
 std::string windowIconSvg();
 
 // The three images of the window icon: 32 x 32 in two colours, 32 x 32 and
 // 16 x 16 in sixteen.
-std::vector<ui::IndexedImage> windowIconImages();
+std::vector<IndexedImage> windowIconImages();
 
 } // namespace pictures

@@ -8,55 +8,81 @@
 
 #include "base/text.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 int rowOf(int box) { return (box - 1) / kBoardColumns; }
 int columnOf(int box) { return (box - 1) % kBoardColumns; }
 
+std::optional<BoxKey> meaningOf(const core::Key& key)
+{
+    using Name = core::Key::Name;
+    static const std::pair<Name, BoxKey> meanings[] = {
+        {Name::Space, BoxKey::Press}, {Name::Return, BoxKey::Press}, {Name::Enter, BoxKey::Press},
+        {Name::Left, BoxKey::Left},   {Name::Right, BoxKey::Right},  {Name::Up, BoxKey::Up},
+        {Name::Down, BoxKey::Down},   {Name::Home, BoxKey::Home},    {Name::End, BoxKey::End},
+    };
+    if (key.name == Name::Letter && key.letter == 'T') return BoxKey::Tell;
+    for (const auto& [name, meaning] : meanings)
+        if (key.name == name) return meaning;
+    return std::nullopt;
+}
+
 } // namespace
 
-void frmPairwickGame::picBox_KeyDown(std::int16_t index, ui::BoxKey key)
+bool frmPairwickGame::picBox_KeyDown(std::int16_t index, const core::Key& pressed)
 {
-    if (key == ui::BoxKey::Tell) {
+    const std::optional<BoxKey> key = meaningOf(pressed);
+    if (!key) return false;
+    if (*key == BoxKey::Tell) {
         TellNumbers();
-        return;
+        return true;
     }
-    if (key != ui::BoxKey::Press) {
-        MoveBoxFocus(index, key);
-        return;
+    if (*key != BoxKey::Press) {
+        MoveBoxFocus(index, *key);
+        return true;
     }
+    // A held key repeats: it may move the focus on, but presses only once.
+    if (pressed.repeated) return true;
     blnPickByKey = true;
     picBox_Click(index);
     blnPickByKey = false;
+    return true;
 }
 
 // Home and End go to the first and the last box still on the board, an
 // arrow to the box nearest the one last picked (the first box, before any).
-// A paused board is hidden: the focus stays.
-void frmPairwickGame::picExpression_KeyDown(ui::BoxKey key)
+// A paused board is hidden: the focus stays. A face is no button: it takes
+// no press.
+bool frmPairwickGame::picExpression_KeyDown(const core::Key& pressed)
 {
-    if (key == ui::BoxKey::Tell) TellNumbers();
-    else if (!frameBoxArray.visible()) return;
-    else if (key == ui::BoxKey::Home || key == ui::BoxKey::End) MoveBoxFocus(0, key);
+    const std::optional<BoxKey> key = meaningOf(pressed);
+    if (!key || *key == BoxKey::Press) return false;
+    if (*key == BoxKey::Tell) TellNumbers();
+    else if (!frameBoxArray.visible()) return true;
+    else if (*key == BoxKey::Home || *key == BoxKey::End) MoveBoxFocus(0, *key);
     else if (intPickedBox >= 1 && intPickedBox <= kBoxes) FocusNearestBox(intPickedBox);
-    else MoveBoxFocus(0, ui::BoxKey::Home);
+    else MoveBoxFocus(0, BoxKey::Home);
+    return true;
 }
 
 // Along the row or the column, over the boxes taken off; at the edge of the
 // board the focus stays where it is. Home and End go to the first and the
 // last box still on the board.
-void frmPairwickGame::MoveBoxFocus(std::int16_t from, ui::BoxKey key)
+void frmPairwickGame::MoveBoxFocus(std::int16_t from, BoxKey key)
 {
     int step = 0, count = 0;
     switch (key) {
-    case ui::BoxKey::Left: step = -1; count = columnOf(from); break;
-    case ui::BoxKey::Right: step = 1; count = kBoardColumns - 1 - columnOf(from); break;
-    case ui::BoxKey::Up: step = -kBoardColumns; count = rowOf(from); break;
-    case ui::BoxKey::Down: step = kBoardColumns; count = kBoardRows - 1 - rowOf(from); break;
-    case ui::BoxKey::Home: step = 1; count = kBoxes; from = 0; break;
-    case ui::BoxKey::End: step = -1; count = kBoxes; from = kBoxes + 1; break;
-    case ui::BoxKey::Press:
-    case ui::BoxKey::Tell: return;
+    case BoxKey::Left: step = -1; count = columnOf(from); break;
+    case BoxKey::Right: step = 1; count = kBoardColumns - 1 - columnOf(from); break;
+    case BoxKey::Up: step = -kBoardColumns; count = rowOf(from); break;
+    case BoxKey::Down: step = kBoardColumns; count = kBoardRows - 1 - rowOf(from); break;
+    case BoxKey::Home: step = 1; count = kBoxes; from = 0; break;
+    case BoxKey::End: step = -1; count = kBoxes; from = kBoxes + 1; break;
+    case BoxKey::Press:
+    case BoxKey::Tell: return;
     }
     for (int k = from + step, n = 0; n < count; k += step, ++n) {
         if (picBox(k).visible()) {
@@ -102,3 +128,17 @@ std::string frmPairwickGame::SpokenTime() const
 }
 
 void frmPairwickGame::TellNumbers() { form.announce(SpokenTries() + ", " + SpokenMatches() + ", " + SpokenTime()); }
+
+// A box is spoken as covered, showing its contents, or taken off; one that
+// has the focus says what it now shows as it is uncovered.
+std::string frmPairwickGame::SpokenBoxState(std::int16_t index) const
+{
+    const ui::PictureBox& box = picBox(index);
+    if (!box.visible()) return "taken off";
+    return box.spokenContents().empty() ? "covered" : "shows " + box.spokenContents();
+}
+
+void frmPairwickGame::SayWhatBoxShows(std::int16_t index)
+{
+    form.announce(picBox(index).spokenName() + ", shows " + picBox(index).spokenContents());
+}

@@ -1,18 +1,21 @@
-# The game reaches Qt only through ui/. The build already keeps Qt's headers
-# out of reach of the game's code (the toolkit layer links Qt privately);
-# this check says it plainly: the game's code includes no Qt header, and no
-# header of the toolkit layer that includes one. The ui/ headers the game
-# includes name Qt's classes only, as forward declarations.
+# The game reaches Qt only through ui/ and platform/. The build already
+# keeps Qt's headers out of reach of the game's code (those two link Qt
+# privately); this check says it plainly: the game's code includes no Qt
+# header, and no header of ui/ or platform/ that includes one. The headers
+# of theirs that the game includes name Qt's classes only, as forward
+# declarations.
 file(GLOB_RECURSE game ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
      ${SOURCE_DIR}/base/*.cpp ${SOURCE_DIR}/base/*.h
      ${SOURCE_DIR}/contents/*.cpp ${SOURCE_DIR}/contents/*.h
+     ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/core/*.h
      ${SOURCE_DIR}/play/*.cpp ${SOURCE_DIR}/play/*.h
      ${SOURCE_DIR}/assets/*.cpp ${SOURCE_DIR}/assets/*.h)
-# make_icons is a build tool, not the game: it writes the pictures with Qt.
-list(FILTER game EXCLUDE REGEX "/assets/make_icons\\.cpp$")
+# Not the game, and so free to use Qt: ui/ (the widgets), platform/ (the
+# platform's services that are no widgets) and tools/ (make_icons, the build
+# tool that writes the pictures with Qt's image writer).
 set(qt_include "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
 # The toolkit's own headers: those that include Qt.
-file(GLOB ui_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/ui/*.h)
+file(GLOB ui_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/platform/*.h)
 set(toolkit_only "")
 foreach(h ${ui_headers})
   file(STRINGS ${SOURCE_DIR}/${h} hits REGEX "${qt_include}")

@@ -2,7 +2,7 @@
 // folder is called, and says so when it cannot; faces come from the face
 // files, and a bad face file changes nothing.
 #include "tests/support/harness.h"
-#include "ui/application.h"
+#include "platform/launcher.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(h.faces(), std::string("Frown"));
         h.clickButton(g.cmdHelp);
         QCOMPARE(h.launcher.launches.size(), size_t(1));
-        QCOMPARE(h.launcher.launches[0].program, ui::documentViewer());
+        QCOMPARE(h.launcher.launches[0].program, platform::documentViewer());
         const std::vector<std::string> expected = {(folder + "/PairwickGameHelp.txt").toStdString()};
         QCOMPARE(h.launcher.launches[0].arguments, expected);
         QVERIFY(h.messages.shown.empty());

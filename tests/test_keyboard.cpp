@@ -220,6 +220,11 @@ private slots:
         QApplication::setActiveWindow(h->window());
         QVERIFY(QTest::qWaitForWindowActive(h->window()));
         QVERIFY(showsFocusFrame(7));
+        // A box keeps its frame after a mouse press that leaves it the focus
+        // (a face would not).
+        QTest::mouseClick(h->widget("lblCheerleader"), Qt::LeftButton);
+        QCOMPARE(h->focused(), std::string("picBox(7)"));
+        QVERIFY(showsFocusFrame(7));
 
         g().picExpression2.setFocus();
         QCOMPARE(h->grab("picBox(7)"), before);
@@ -266,6 +271,8 @@ private slots:
     // From a face the arrows go to the board: to the box nearest the one
     // last picked, or the first box before any pick; Home and End to the
     // first and the last box still on it. A paused board keeps the focus.
+    // A face is no button: a press, or a key that means nothing, leaves the
+    // focus on it.
     void theArrowsOnAFaceGoToTheBoard_data()
     {
         QTest::addColumn<int>("qtKey");
@@ -279,6 +286,9 @@ private slots:
         QTest::newRow("End, box 20 taken off") << int(Qt::Key_End) << 10 << "picBox(19)";
         QTest::newRow("Left, after picking box 17") << int(Qt::Key_Left) << -7 << "picBox(17)";
         QTest::newRow("Down, after 18 went") << int(Qt::Key_Down) << 8 << "picBox(13)";
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << "picExpression2";
+        QTest::newRow("Return, after picking box 17") << int(Qt::Key_Return) << -7 << "picExpression2";
+        QTest::newRow("A letter but T") << int(Qt::Key_A) << 0 << "picExpression2";
     }
     void theArrowsOnAFaceGoToTheBoard()
     {
@@ -360,6 +370,11 @@ private slots:
             QAccessibleActionInterface::pressAction());
         QCOMPARE(g().blnFirstPicked, true);
         QCOMPARE(g().intNumTries, std::int16_t(0));
+        // A face is no button: a screen reader is offered no press on it.
+        for (const char* face : {"picExpression1", "picExpression2"}) {
+            QAccessibleActionInterface* faceActions = QAccessible::queryAccessibleInterface(h->widget(face))->actionInterface();
+            QVERIFY2(!faceActions || !faceActions->actionNames().contains(QAccessibleActionInterface::pressAction()), face);
+        }
     }
 
     // A screen reader's press does what a click on the box does, in every

@@ -1,7 +1,7 @@
 // The phases of a session and the three commands in each of them; pause and
 // resume in time; the shuffle of a new board.
 #include "tests/support/harness.h"
-#include "ui/qt_services.h"
+#include "app/random.h"
 
 #include <QTest>
 
@@ -20,7 +20,7 @@ struct PhaseRow {
     bool boardShown;
     bool clockRuns;
     const char* message;
-    ui::Color colour;
+    core::Color colour;
     const char* face;
     const char* matches;     // statistics after the command
     const char* tries;
@@ -194,7 +194,7 @@ private slots:
         QFETCH(int, r);
         QFETCH(int, g);
         QFETCH(int, b);
-        const ui::Color colour{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+        const core::Color colour{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
         this->g().ShowMessage(text.toStdString(), colour);
         QCOMPARE(this->g().lblCheerleader.caption(), text.toStdString());
         QVERIFY(this->g().lblCheerleader.foreColor() == colour);
@@ -208,8 +208,8 @@ private slots:
 
     void shuffleDealsEveryPairTwice()
     {
-        ui::SystemRandom random;
-        frmPairwickGame other(ui::Services{h->clock, h->messages, h->launcher, h->helpWindow, random, "."});
+        SystemRandom random;
+        frmPairwickGame other(core::Services{h->clock, h->messages, h->launcher, h->helpWindow, random, "."});
         for (int round = 0; round < 2000; ++round) {
             other.ShuffleBoard();
             int count[11] = {};
@@ -266,7 +266,7 @@ private slots:
         g().cmdStart.click();   // pause within the comment's two seconds
         h->advance(5000);
         QCOMPARE(g().lblCheerleader.caption(), std::string("<<Game Paused>>"));
-        QVERIFY(g().lblCheerleader.foreColor() == (ui::Color{0, 0, 0}));
+        QVERIFY(g().lblCheerleader.foreColor() == (core::Color{0, 0, 0}));
         QCOMPARE(h->faces(), std::string(match ? "Smile" : "Flatmouth"));
     }
 

@@ -59,7 +59,7 @@ class PlayTest : public QObject {
         QVERIFY(g().frameBoxArray.visible());
         QCOMPARE(g().cmdStart.caption(), std::string("&Start New Game"));
         QCOMPARE(g().cmdChange.caption(), std::string("&Change Contents"));
-        for (ui::Timer* t : gameTimers(g()))
+        for (core::Timer* t : gameTimers(g()))
             QVERIFY2(!t->enabled(), t->name().c_str());
     }
 
@@ -71,7 +71,7 @@ private slots:
         h->messages.whileOpen = [this](const std::string& text) {
             opened.push_back({text, g().lblCheerleader.caption(), h->faces()});
             // No timer may run behind a message box.
-            for (ui::Timer* t : gameTimers(g()))
+            for (core::Timer* t : gameTimers(g()))
                 QVERIFY(!t->enabled());
         };
     }
@@ -163,7 +163,7 @@ private slots:
             for (int i = 0; i < 1000; ++i) miss(1, 2);
         if (situation == "abort") h->clickButton(this->g().cmdChange);
         QCOMPARE(this->g().lblCheerleader.caption(), text.toStdString());
-        QVERIFY(this->g().lblCheerleader.foreColor() == (ui::Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
+        QVERIFY(this->g().lblCheerleader.foreColor() == (core::Color{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)}));
         const QImage shown = h->grab("lblCheerleader");
         bool painted = false;
         for (int y = 0; y < shown.height() && !painted; ++y)

@@ -70,7 +70,7 @@ private:
     std::map<std::string, std::array<QImage, 11>> byKind_;
 };
 
-std::string colourText(ui::Color c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
+std::string colourText(core::Color c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
 
 // The game, observed as the model observes itself.
 RulesModel::Observation observeGame(const Harness& h, const RulesModel& model, const Pictures& pictures)
@@ -108,7 +108,7 @@ RulesModel::Observation observeGame(const Harness& h, const RulesModel& model, c
                                                          : pictures.whatBoxShows(h, k, model.kind(), model.pairShownIn(k));
         o.push_back({"picBox(" + std::to_string(k) + ")", state});
     }
-    for (const ui::Timer* t : gameTimers(g)) o.push_back({t->name(), t->enabled() ? "enabled" : "disabled"});
+    for (const core::Timer* t : gameTimers(g)) o.push_back({t->name(), t->enabled() ? "enabled" : "disabled"});
     return o;
 }
 

@@ -25,7 +25,7 @@
 namespace {
 
 // A box as the game sets one up: 0..66 across, 0..-66 down, one unit a pixel.
-void gameBox(ui::PictureBox& box, ui::Color back, ui::Color fore)
+void gameBox(ui::PictureBox& box, core::Color back, core::Color fore)
 {
     box.setGeometry({0, 0, 1020, 1020});
     box.setBorder(true);
@@ -58,8 +58,8 @@ class ToolkitTest : public QObject {
 private slots:
     void enablingRunningTimerKeepsItsInterval()
     {
-        ui::ManualClock clock;
-        ui::Timer t(clock, "t", 500);
+        core::ManualClock clock;
+        core::Timer t(clock, "t", 500);
         int ticks = 0;
         t.onTimer = [&] { ++ticks; };
         t.setEnabled(true);
@@ -75,8 +75,8 @@ private slots:
 
     void enablingStoppedTimerStartsFullInterval()
     {
-        ui::ManualClock clock;
-        ui::Timer t(clock, "t", 1000);
+        core::ManualClock clock;
+        core::Timer t(clock, "t", 1000);
         int ticks = 0;
         t.onTimer = [&] { ++ticks; };
         t.setEnabled(true);
@@ -95,11 +95,11 @@ private slots:
 
     void dueTimersFireInTimeOrderEachToItsEnd()
     {
-        ui::ManualClock clock;
-        ui::Timer a(clock, "a", 300), b(clock, "b", 200), c(clock, "c", 100);
+        core::ManualClock clock;
+        core::Timer a(clock, "a", 300), b(clock, "b", 200), c(clock, "c", 100);
         Log log;
         bool inHandler = false;
-        auto record = [&](ui::Timer& t) {
+        auto record = [&](core::Timer& t) {
             return [&] {
                 QVERIFY(!inHandler);
                 inHandler = true;
@@ -128,8 +128,8 @@ private slots:
 
     void timerDisabledByAnotherHandlerAtTheSameInstantDoesNotFire()
     {
-        ui::ManualClock clock;
-        ui::Timer first(clock, "first", 500), second(clock, "second", 500);
+        core::ManualClock clock;
+        core::Timer first(clock, "first", 500), second(clock, "second", 500);
         int secondTicks = 0;
         first.onTimer = [&] { second.setEnabled(false); };
         second.onTimer = [&] { ++secondTicks; };
@@ -143,8 +143,8 @@ private slots:
     // it had left, and holds again as often as it is held.
     void aHeldTimerGoesOnWithTheTimeItHadLeft()
     {
-        ui::ManualClock clock;
-        ui::Timer t(clock, "t", 500);
+        core::ManualClock clock;
+        core::Timer t(clock, "t", 500);
         int ticks = 0;
         t.onTimer = [&] { ++ticks; };
         t.setEnabled(true);
@@ -172,8 +172,8 @@ private slots:
     // the hold ends: switched off, it stays off; a stopped one stays stopped.
     void aTimerSwitchedOffWhileHeldStaysOff()
     {
-        ui::ManualClock clock;
-        ui::Timer t(clock, "t", 500), stopped(clock, "stopped", 500);
+        core::ManualClock clock;
+        core::Timer t(clock, "t", 500), stopped(clock, "stopped", 500);
         int ticks = 0;
         t.onTimer = [&] { ++ticks; };
         stopped.onTimer = [&] { ++ticks; };
@@ -202,8 +202,8 @@ private slots:
     // the last box to close lets the timers go on.
     void aHoldWithinAHoldEndsWithTheOuterOne()
     {
-        ui::ManualClock clock;
-        ui::Timer t(clock, "t", 500);
+        core::ManualClock clock;
+        core::Timer t(clock, "t", 500);
         int ticks = 0;
         t.onTimer = [&] { ++ticks; };
         t.setEnabled(true);

@@ -25,33 +25,33 @@ public:
     {
         if (t != QAccessible::Description) return QAccessibleWidget::text(t);
         const auto* box = static_cast<const PictureWidget*>(widget());
-        if (!box->clicked) return box->spokenContents;
-        if (box->isHidden()) return QStringLiteral("taken off");
-        return box->spokenContents.isEmpty() ? QStringLiteral("covered") : QStringLiteral("shows ") + box->spokenContents;
+        return box->describe ? box->describe() : box->spokenContents;
     }
 
-    // A box that takes clicks can be pressed, as Space presses it.
+    // A box that takes clicks and keys can be pressed: the press comes as
+    // the Space key, the binding a screen reader names.
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (box()->keyed) names.prepend(pressAction());
+        if (pressable()) names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && box()->keyed && box()->isVisible()) box()->keyed(BoxKey::Press);
+        if (name == pressAction() && pressable() && box()->isVisible()) box()->keyed(core::Key{core::Key::Name::Space});
         else QAccessibleWidget::doAction(name);
     }
 
     QStringList keyBindingsForAction(const QString& name) const override
     {
-        return name == pressAction() && box()->keyed ? QStringList{QStringLiteral("Space")}
+        return name == pressAction() && pressable() ? QStringList{QStringLiteral("Space")}
                                                      : QAccessibleWidget::keyBindingsForAction(name);
     }
 
 private:
     PictureWidget* box() const { return static_cast<PictureWidget*>(widget()); }
+    bool pressable() const { return box()->clicked && box()->keyed; }
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object)

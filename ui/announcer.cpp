@@ -3,13 +3,15 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
 
 void (*Announcer::send)(QAccessibleEvent* event) = QAccessible::updateAccessibility;
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-Announcer::Announcer(QWidget* window) : window_(window) {}
+Announcer::Announcer(QWidget* window, int) : window_(window) {}
 Announcer::~Announcer() = default;
 
 void Announcer::announce(const QString& text)
@@ -20,23 +22,13 @@ void Announcer::announce(const QString& text)
 
 #else
 
-namespace {
-
 // A screen reader on a busy machine falls behind, and Orca then passes over
 // an event when a newer one of the same kind has come from the same object.
-// So the notes are used in turn, as many as a screen reader can fall behind
-// and still say every one: the prompt a game starts with, then three tries
-// of up to five announcements each (the two boxes uncovered, "Guess the
-// matching box.", the result and the prompt's return).
-constexpr int kTriesBehind = 3;
-constexpr int kAnnouncementsPerTry = 5;
-constexpr int kNotes = 1 + kTriesBehind * kAnnouncementsPerTry;
-
-} // namespace
-
-Announcer::Announcer(QWidget* window)
+// So the notes are used in turn, one for each announcement a screen reader
+// may fall behind by.
+Announcer::Announcer(QWidget* window, int behind)
 {
-    for (int i = 0; i < kNotes; ++i) {
+    for (int i = 0; i < std::max(1, behind); ++i) {
         // Given its parent once it is whole: a screen reader told of it while
         // it is still being made would take it for a plain widget.
         auto* note = new NoteWidget;

@@ -17,7 +17,9 @@ namespace ui {
 // new description), and this class can go once the game needs Qt 6.8.
 class Announcer {
 public:
-    explicit Announcer(QWidget* window);
+    // behind: how many announcements a screen reader may fall behind by and
+    // still say every one.
+    Announcer(QWidget* window, int behind);
     ~Announcer();
     void announce(const QString& text);
 

@@ -3,174 +3,22 @@
 #include "ui/qt_services.h"
 
 #include "base/files.h"
+#include "platform/launcher.h"
+#include "platform/startup.h"
 
 #include <QApplication>
-#include <QSocketNotifier>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <unistd.h>
-#endif
-
-#ifdef PAIRWICK_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 namespace ui {
-
-namespace {
-
-std::string noDisplayLine(const char* programPath)
-{
-    return std::string("Pairwick Game needs a graphical display and none could be reached; without a desktop, run it as: xvfb-run -a ") +
-           (programPath ? programPath : "pairwick-game");
-}
-
-const char* g_programPath = nullptr;
-QtMessageHandler g_previousHandler = nullptr;
-QString g_plugin;        // the platform plugin Qt could not load, as Qt names it
-QString g_display;       // the display the X11 plugin could not reach
-std::vector<std::pair<QtMsgType, QString>> g_held;
-
-QString quoted(const QString& message, const QString& after)
-{
-    const int at = message.indexOf(after);
-    if (at < 0) return {};
-    const int from = message.indexOf(QLatin1Char('"'), at + after.size());
-    const int to = from < 0 ? -1 : message.indexOf(QLatin1Char('"'), from + 1);
-    return to < 0 ? QString() : message.mid(from + 1, to - from - 1);
-}
-
-// Qt gives up with a fatal message when no platform plugin starts; say in
-// one line of our own which one and why, and leave with status 1.
-void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        std::string line = noDisplayLine(g_programPath);
-        if (!g_plugin.isEmpty()) {
-            line = "Pairwick Game could not start: the Qt platform plugin '" + g_plugin.toStdString() + "' could not be loaded";
-            if (!g_display.isEmpty()) line += " (no display could be reached at " + g_display.toStdString() + ")";
-            line += ".";
-        }
-        std::fprintf(stderr, "%s\n", line.c_str());
-        std::_Exit(1);
-    }
-    // Qt's own words on the way to that fatal message: kept for our line.
-    if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa."))) {
-        if (const QString plugin = quoted(message, QStringLiteral("platform plugin")); !plugin.isEmpty()) g_plugin = plugin;
-        if (message.startsWith(QLatin1String("could not connect to display")))
-            g_display = message.mid(int(qstrlen("could not connect to display"))).trimmed();
-        return;
-    }
-    // Anything else Qt says while starting waits: a start that fails says
-    // only its one line, a start that works says it afterwards.
-    g_held.push_back({type, message});
-}
-
-#ifdef Q_OS_UNIX
-// SIGTERM ends the program as closing its window does: the handler only
-// wakes the event loop, which then quits in its own time.
-int g_termPipe[2] = {-1, -1};
-
-void onTerminate(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(g_termPipe[1], &byte, 1);
-}
-
-void quitOnTerminate(QObject* owner)
-{
-    if (::pipe(g_termPipe) != 0) return;
-    auto* notifier = new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, owner);
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
-    struct sigaction action = {};
-    action.sa_handler = onTerminate;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-}
-#endif
-
-} // namespace
-
-std::optional<std::string> Application::displayProblem(const char* programPath)
-{
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    const auto set = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v && *v;
-    };
-    if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return noDisplayLine(programPath);
-#else
-    (void)programPath;
-#endif
-    return std::nullopt;
-}
-
-#ifdef PAIRWICK_FONTCONFIG
-// Fontconfig, left to start itself when Qt first asks for a font, reads the
-// player's configuration (FONTCONFIG_FILE, FONTCONFIG_PATH or the system's
-// fonts.conf, with everything it includes), and then, in version 2.14, the
-// files of its template catalogue (conf.avail) that the configuration did
-// not load: some twenty files read for listing configurations only, none of
-// their rules applied. So the game starts it as it starts itself, less that
-// catalogue, and makes that configuration fontconfig's own before Qt first
-// uses a font: the same fonts, rules and caches. Wherever the two starts
-// could differ, fontconfig starts itself as ever:
-// - a version other than 2.14, whose start has not been compared here;
-// - FC_DEBUG set: only fontconfig's own start reads it and says what it loads;
-// - a configuration that does not load, or names no cache folder: fontconfig
-//   then starts from a fallback of its own, or adds cache folders of its own.
-// What fontconfig says as it reads the configuration is held back and said
-// once: by this start if it is kept, by fontconfig's own if not.
-namespace {
-
-void startFontconfig()
-{
-    const int version = FcGetVersion();
-    if (version < 21400 || version >= 21500 || std::getenv("FC_DEBUG")) return;
-    std::fflush(stderr);
-    const int savedStderr = ::dup(STDERR_FILENO);
-    std::FILE* said = savedStderr < 0 ? nullptr : std::tmpfile();
-    if (said) ::dup2(::fileno(said), STDERR_FILENO);
-    FcConfig* config = FcConfigCreate();
-    bool started = false;
-    if (config && FcConfigParseAndLoad(config, nullptr, FcTrue)) {
-        FcStrList* caches = FcConfigGetCacheDirs(config);
-        const bool cached = caches && FcStrListNext(caches);
-        if (caches) FcStrListDone(caches);
-        started = cached && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
-    }
-    if (config) FcConfigDestroy(config);   // fontconfig holds its own reference to the current one
-    if (said) {
-        std::fflush(stderr);
-        ::dup2(savedStderr, STDERR_FILENO);
-        if (started) {
-            std::rewind(said);
-            char chunk[4096];
-            for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, said)) > 0;) std::fwrite(chunk, 1, n, stderr);
-        }
-        std::fclose(said);
-    }
-    if (savedStderr >= 0) ::close(savedStderr);
-}
-
-} // namespace
-#endif
 
 struct Application::Impl {
     // The toolkit hears nothing of the command line but the program's name:
     // the game takes no options, and Qt's own (-qwindowtitle, ...) would
     // change the window.
-    Impl(int argc, char** argv, std::string folder)
+    Impl(int argc, char** argv, core::RandomSource& random, std::string folder)
         : toolkitArgv{argc > 0 ? argv[0] : nullptr, nullptr}, app(toolkitArgc, toolkitArgv.data()),
           services{clock, messages, launcher, helpWindow, random, std::move(folder)} {}
     int toolkitArgc = 1;
@@ -178,50 +26,32 @@ struct Application::Impl {
     QApplication app;
     QtTimerClock clock;
     QtMessagePresenter messages;
-    ProcessLauncher launcher;
+    platform::ProcessLauncher launcher;
     QtTextWindow helpWindow;
-    SystemRandom random;
-    Services services;
+    core::Services services;
 };
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, core::RandomSource& random,
+                         std::function<std::string(const std::string& plugin, const std::string& display)> cannotStart)
 {
-    g_programPath = argc > 0 ? argv[0] : nullptr;
-    g_previousHandler = qInstallMessageHandler(startupMessageHandler);
+    platform::holdStartupMessages(std::move(cannotStart));
     // Before the application exists, Qt knows no folder on Windows or macOS.
-    std::string folder = base::programFolder(g_programPath);
-#ifdef PAIRWICK_FONTCONFIG
-    startFontconfig();
-#endif
-    impl_ = std::make_unique<Impl>(argc, argv, std::move(folder));
-    qInstallMessageHandler(g_previousHandler);
-    for (const auto& [type, message] : g_held) qt_message_output(type, QMessageLogContext(), message);
-    g_held.clear();
+    std::string folder = base::programFolder(argc > 0 ? argv[0] : nullptr);
+    platform::startFontconfig();
+    impl_ = std::make_unique<Impl>(argc, argv, random, std::move(folder));
+    platform::releaseStartupMessages();
     // Ties the window to its desktop entry: on Wayland the app_id is the
     // entry's name; on X11 the entry's StartupWMClass names the window's
     // class, which is the application's name whatever the program is called.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.pairwick.PairwickGame"));
     QCoreApplication::setApplicationName(QStringLiteral("pairwick-game"));
-#ifdef Q_OS_UNIX
-    quitOnTerminate(&impl_->app);
-#endif
+    platform::quitOnTerminate(&impl_->app);
 }
 
 Application::~Application() = default;
 
-Services& Application::services() { return impl_->services; }
+core::Services& Application::services() { return impl_->services; }
 
 int Application::run() { return impl_->app.exec(); }
-
-std::string documentViewer()
-{
-#if defined(Q_OS_WIN)
-    return "notepad";
-#elif defined(Q_OS_MACOS)
-    return "open";
-#else
-    return "xdg-open";
-#endif
-}
 
 } // namespace ui

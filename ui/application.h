@@ -1,23 +1,24 @@
 // Program start on the toolkit's side: the application object with the
-// real clock, message boxes, launcher and random source, and its event loop.
+// real clock, message boxes, launcher and help window, and its event loop.
 #pragma once
 
-#include "ui/services.h"
+#include "core/services.h"
 
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace ui {
 
 class Application {
 public:
-    // Why no window can be opened here (no display), or nothing when one can.
-    static std::optional<std::string> displayProblem(const char* programPath);
-
-    Application(int& argc, char** argv);
+    // The services it hands the game draw on the game's own random source;
+    // should Qt find no platform to start on, the program says the game's
+    // line for it and ends with status 1.
+    Application(int& argc, char** argv, core::RandomSource& random,
+                std::function<std::string(const std::string& plugin, const std::string& display)> cannotStart);
     ~Application();
-    Services& services();
+    core::Services& services();
     // Serves events until the window is closed; the program's exit status.
     int run();
 
@@ -25,8 +26,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// The program that shows a text file to the player on this platform.
-std::string documentViewer();
 
 } // namespace ui

@@ -1,22 +1,18 @@
 #include "ui/controls.h"
 
-#include "assets/ico_file.h"
-#include "base/files.h"
 #include "base/text.h"
+#include "platform/face_file.h"
 #include "ui/announcer.h"
 #include "ui/qt_image.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
-#include <QBuffer>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 namespace ui {
@@ -24,9 +20,9 @@ namespace ui {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(core::Color c) { return QColor(c.r, c.g, c.b); }
 
-QFont toQFont(const Font& f)
+QFont toQFont(const core::Font& f)
 {
     QFont font(qs(f.family));
     // Sized in pixels at 96 dpi, so that text keeps its place in a layout
@@ -38,23 +34,23 @@ QFont toQFont(const Font& f)
 
 // The images, each at its own size, as one icon that picks the size for
 // the screen's pixel ratio.
-QIcon toQIcon(const std::vector<IndexedImage>& images)
+QIcon toQIcon(const std::vector<pictures::IndexedImage>& images)
 {
     QIcon icon;
     for (const auto& image : images) icon.addPixmap(QPixmap::fromImage(toQImage(image)));
     return icon;
 }
 
-int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / kTwipsPerPixel); }
+int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / core::kTwipsPerPixel); }
 
-void setPaletteColor(QWidget* w, QPalette::ColorRole role, Color c)
+void setPaletteColor(QWidget* w, QPalette::ColorRole role, core::Color c)
 {
     QPalette pal = w->palette();
     pal.setColor(role, toQColor(c));
     w->setPalette(pal);
 }
 
-QRect toPixels(Twips t)
+QRect toPixels(core::Twips t)
 {
     return {twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width), twipsToPixels(t.height)};
 }
@@ -68,11 +64,12 @@ Control::Control(QWidget* widget, Window& window, std::string name) : widget_(wi
     widget_->setObjectName(qs(name_));
 }
 
-void Control::setGeometry(Twips t) { widget_->setGeometry(toPixels(t)); }
+void Control::setGeometry(core::Twips t) { widget_->setGeometry(toPixels(t)); }
 void Control::setVisible(bool visible) { widget_->setVisible(visible); }
 bool Control::visible() const { return !widget_->isHidden(); }
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 void Control::setSpokenName(const std::string& name) { widget_->setAccessibleName(qs(name)); }
+std::string Control::spokenName() const { return widget_->accessibleName().toStdString(); }
 // The window's focus widget, also while another window is the active one.
 bool Control::hasFocus() const { return widget_->window()->focusWidget() == widget_; }
 
@@ -86,13 +83,15 @@ public:
     ~ScreenReaderWatch() override { QAccessible::removeActivationObserver(this); }
     void accessibilityActiveChanged(bool active) override
     {
-        if (active && !window_.announcer_) window_.announcer_ = std::make_unique<Announcer>(window_.windowWidget_);
+        if (active && !window_.announcer_) window_.announcer_ = std::make_unique<Announcer>(window_.windowWidget_, window_.announcementsBehind_);
     }
 private:
     Window& window_;
 };
 
-Window::Window(std::string name) : Control(new WindowWidget, *this, std::move(name)), windowWidget_(static_cast<WindowWidget*>(widget_))
+Window::Window(std::string name, int announcementsBehind)
+    : Control(new WindowWidget, *this, std::move(name)), windowWidget_(static_cast<WindowWidget*>(widget_)),
+      announcementsBehind_(announcementsBehind)
 {
     installLook();
     installAccessibility();
@@ -110,7 +109,7 @@ Window::~Window()
 
 void Window::setTitle(const std::string& title) { windowWidget_->setWindowTitle(qs(title)); }
 
-void Window::setClientArea(Twips t)
+void Window::setClientArea(core::Twips t)
 {
     windowWidget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -120,9 +119,9 @@ void Window::setClientArea(Twips t)
     windowWidget_->setGeometry(r);
 }
 
-void Window::setBackColor(Color c) { setPaletteColor(windowWidget_, QPalette::Window, c); }
+void Window::setBackColor(core::Color c) { setPaletteColor(windowWidget_, QPalette::Window, c); }
 
-void Window::setIcon(const std::vector<IndexedImage>& images)
+void Window::setIcon(const std::vector<pictures::IndexedImage>& images)
 {
     windowWidget_->setWindowIcon(toQIcon(images));
 }
@@ -176,19 +175,19 @@ void Frame::setCaption(const std::string& caption)
 
 std::string Frame::caption() const { return frame_->caption.toStdString(); }
 
-void Frame::setBackColor(Color c)
+void Frame::setBackColor(core::Color c)
 {
     frame_->back = toQColor(c);
     frame_->update();
 }
 
-void Frame::setForeColor(Color c)
+void Frame::setForeColor(core::Color c)
 {
     frame_->fore = toQColor(c);
     frame_->update();
 }
 
-void Frame::setFont(const Font& f) { frame_->setFont(toQFont(f)); }
+void Frame::setFont(const core::Font& f) { frame_->setFont(toQFont(f)); }
 
 // --- Label ---
 
@@ -213,7 +212,7 @@ void Label::setCaption(const std::string& caption)
     } else {
         showCaption();
     }
-    if (!spokenPrefix_.empty()) label_->setAccessibleName(qs(spokenPrefix_ + ": " + caption));
+    if (spokenName_) label_->setAccessibleName(qs(spokenName_(caption)));
 }
 
 void Label::showCaption()
@@ -225,32 +224,32 @@ void Label::showCaption()
     label_->fit();
 }
 
-void Label::setSpokenPrefix(const std::string& prefix)
+void Label::setSpokenName(std::function<std::string(const std::string& caption)> spokenName)
 {
-    spokenPrefix_ = prefix;
+    spokenName_ = std::move(spokenName);
     setCaption(caption());
 }
 
 std::string Label::caption() const { return caption_; }
 
-void Label::setBackColor(Color c)
+void Label::setBackColor(core::Color c)
 {
     label_->setAutoFillBackground(true);
     setPaletteColor(label_, QPalette::Window, c);
 }
 
 void Label::setTransparent() { label_->setAutoFillBackground(false); }
-void Label::setForeColor(Color c) { setPaletteColor(label_, QPalette::WindowText, c); }
-Color Label::foreColor() const
+void Label::setForeColor(core::Color c) { setPaletteColor(label_, QPalette::WindowText, c); }
+core::Color Label::foreColor() const
 {
     const QColor c = label_->palette().color(QPalette::WindowText);
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
 }
-void Label::setFont(const Font& f) { label_->setOwnFont(toQFont(f)); }
+void Label::setFont(const core::Font& f) { label_->setOwnFont(toQFont(f)); }
 
-void Label::setAlignment(Align a)
+void Label::setAlignment(core::Align a)
 {
-    const Qt::Alignment h = a == Align::Left ? Qt::AlignLeft : a == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
+    const Qt::Alignment h = a == core::Align::Left ? Qt::AlignLeft : a == core::Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
     label_->setAlignment(h | Qt::AlignTop);
 }
 
@@ -266,9 +265,9 @@ Button::Button(Control& parent, std::string name)
 
 void Button::setCaption(const std::string& caption) { button_->setText(qs(caption)); }
 std::string Button::caption() const { return button_->text().toStdString(); }
-void Button::setBackColor(Color c) { setPaletteColor(button_, QPalette::Button, c); }
-void Button::setForeColor(Color c) { setPaletteColor(button_, QPalette::ButtonText, c); }
-void Button::setFont(const Font& f) { button_->setFont(toQFont(f)); }
+void Button::setBackColor(core::Color c) { setPaletteColor(button_, QPalette::Button, c); }
+void Button::setForeColor(core::Color c) { setPaletteColor(button_, QPalette::ButtonText, c); }
+void Button::setFont(const core::Font& f) { button_->setFont(toQFont(f)); }
 void Button::click() { button_->click(); }
 
 // --- PictureBox ---
@@ -280,12 +279,12 @@ PictureBox::PictureBox(Control& parent, std::string name)
 }
 
 void PictureBox::setOnClick(std::function<void()> handler) { picture_->clicked = std::move(handler); }
-void PictureBox::setOnKey(std::function<void(BoxKey)> handler) { picture_->keyed = std::move(handler); }
-void PictureBox::setOnMoveKey(std::function<void(BoxKey)> handler) { picture_->moveKeyed = std::move(handler); }
+void PictureBox::setOnKey(std::function<bool(const core::Key&)> handler) { picture_->keyed = std::move(handler); }
+void PictureBox::setFocusFrameForKeyboardOnly(bool only) { picture_->focusFrameForKeyboardOnly = only; }
 
-void PictureBox::setBackColor(Color c) { picture_->setBack(toQColor(c)); }
-void PictureBox::setForeColor(Color c) { picture_->fore = toQColor(c); }
-void PictureBox::setFont(const Font& f) { picture_->setFont(toQFont(f)); }
+void PictureBox::setBackColor(core::Color c) { picture_->setBack(toQColor(c)); }
+void PictureBox::setForeColor(core::Color c) { picture_->fore = toQColor(c); }
+void PictureBox::setFont(const core::Font& f) { picture_->setFont(toQFont(f)); }
 void PictureBox::setBorder(bool flatSingle) { picture_->setBorder(flatSingle); }
 // Reached with Tab, never by a click: a click on a box before a game must not move the focus.
 void PictureBox::setTakesFocus(bool takes) { picture_->setFocusPolicy(takes ? Qt::TabFocus : Qt::NoFocus); }
@@ -306,11 +305,20 @@ void PictureBox::setSpokenContents(const std::string& contents)
     const QString text = qs(contents);
     if (picture_->spokenContents == text) return;
     picture_->spokenContents = text;
+    spokenContents_ = contents;
     QAccessibleEvent event(picture_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
-    if (picture_->keyed && picture_->hasFocus() && !text.isEmpty())
-        window_.announce(picture_->accessibleName().toStdString() + ", shows " + contents);
+    if (onNewContents_ && picture_->hasFocus() && !text.isEmpty()) onNewContents_();
 }
+
+const std::string& PictureBox::spokenContents() const { return spokenContents_; }
+
+void PictureBox::setDescription(std::function<std::string()> describe)
+{
+    picture_->describe = [describe = std::move(describe)] { return qs(describe()); };
+}
+
+void PictureBox::setOnNewContents(std::function<void()> handler) { onNewContents_ = std::move(handler); }
 
 void PictureBox::print(const std::string& text) { picture_->print(qs(text)); }
 void PictureBox::printNumber(long value)
@@ -322,65 +330,14 @@ void PictureBox::printNumber(long value)
 }
 void PictureBox::line(double x1, double y1, double x2, double y2) { picture_->line(x1, y1, x2, y2); }
 
-void PictureBox::setPicture(const std::vector<IndexedImage>& sizes)
+void PictureBox::setPicture(const std::vector<pictures::IndexedImage>& sizes)
 {
     picture_->setPicture(toQIcon(sizes), sizes.empty() ? QSize() : QSize(sizes.front().width, sizes.front().height));
 }
 
-namespace {
-
-// A face file is an icon file of a few small images. Anything larger, with
-// more images or larger ones, counts as damaged: it is never decoded.
-constexpr std::size_t kMaxPictureFileBytes = 256 * 1024;
-constexpr int kMaxPictureImages = 8;
-constexpr int kMaxPictureSide = 256;
-
-// The images of an icon file, as one icon, and its own size. The file is
-// read (a few KB) each time, but decoded again only when its bytes
-// changed, so a face shown again costs a read, and a face file replaced by
-// another shows the new one.
-struct Picture {
-    QIcon icon;
-    QSize ownSize;
-};
-
-std::optional<Picture> readPictureFile(const std::string& path)
-{
-    struct Entry {
-        std::string bytes;
-        std::optional<Picture> picture;
-    };
-    static std::map<std::string, Entry> cache;
-    const std::optional<std::string> bytes = base::readFile(path, kMaxPictureFileBytes);
-    const int count = bytes ? pictures::icoImageCount(*bytes) : 0;
-    if (count < 1 || count > kMaxPictureImages) {
-        cache.erase(path);
-        return std::nullopt;
-    }
-    if (const auto it = cache.find(path); it != cache.end() && it->second.bytes == *bytes) return it->second.picture;
-
-    QByteArray data = QByteArray::fromStdString(*bytes);
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "ico");
-    std::optional<Picture> picture;
-    for (int i = 0; i < count && (i == 0 || reader.jumpToImage(i)); ++i) {
-        const QImage image = reader.read();
-        if (image.isNull() || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide) {
-            if (i == 0) break;
-            continue;
-        }
-        if (!picture) picture = Picture{QIcon(), image.size()};
-        picture->icon.addPixmap(QPixmap::fromImage(image));
-    }
-    cache[path] = {*bytes, picture};
-    return picture;
-}
-
-} // namespace
-
 bool PictureBox::loadPicture(const std::string& path)
 {
-    const std::optional<Picture> read = readPictureFile(path);
+    const std::optional<platform::FacePicture> read = platform::readFaceFile(path);
     if (!read) return false;
     picture_->setPicture(read->icon, read->ownSize);
     return true;

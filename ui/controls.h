@@ -5,8 +5,8 @@
 // Qt header, can do nothing with it, and the tests can look at it.
 #pragma once
 
-#include "ui/image.h"
-#include "ui/types.h"
+#include "assets/image.h"
+#include "core/types.h"
 
 #include <functional>
 #include <memory>
@@ -30,13 +30,14 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    void setGeometry(Twips t);
+    void setGeometry(core::Twips t);
     void setVisible(bool visible);
     bool visible() const;          // its own setting, whatever its frame does
     void setFocus();
     bool hasFocus() const;
     // What a screen reader calls the control.
     void setSpokenName(const std::string& name);
+    std::string spokenName() const;
     const std::string& name() const { return name_; }
     QWidget* widget() const { return widget_; }
     Window& window() const { return window_; }
@@ -52,13 +53,15 @@ protected:
 // The one top-level window.
 class Window : public Control {
 public:
-    explicit Window(std::string name);
+    // A screen reader may fall as many announcements behind as given and
+    // still say every one.
+    explicit Window(std::string name, int announcementsBehind = 1);
     ~Window();
     void setTitle(const std::string& title);
     // Fixed size: the client area is exactly this; no resizing, no maximise.
-    void setClientArea(Twips t);
-    void setBackColor(Color c);
-    void setIcon(const std::vector<IndexedImage>& images);
+    void setClientArea(core::Twips t);
+    void setBackColor(core::Color c);
+    void setIcon(const std::vector<pictures::IndexedImage>& images);
     void setFocusOrder(const std::vector<Control*>& order);
     void show();
     // Closes the window and ends the program: no game event runs afterwards.
@@ -71,6 +74,7 @@ public:
 private:
     class ScreenReaderWatch;
     WindowWidget* windowWidget_;
+    int announcementsBehind_;
     std::unique_ptr<Announcer> announcer_;   // only while a screen reader listens
     std::unique_ptr<ScreenReaderWatch> watch_;
 };
@@ -81,9 +85,9 @@ public:
     Frame(Control& parent, std::string name);
     void setCaption(const std::string& caption);
     std::string caption() const;
-    void setBackColor(Color c);
-    void setForeColor(Color c);
-    void setFont(const Font& f);
+    void setBackColor(core::Color c);
+    void setForeColor(core::Color c);
+    void setFont(const core::Font& f);
     FrameWidget* widget() const { return frame_; }
 private:
     FrameWidget* frame_;
@@ -94,22 +98,24 @@ public:
     Label(Control& parent, std::string name);
     void setCaption(const std::string& caption);
     std::string caption() const;
-    void setBackColor(Color c);
+    void setBackColor(core::Color c);
     void setTransparent();
-    void setForeColor(Color c);
-    Color foreColor() const;
-    void setFont(const Font& f);
-    void setAlignment(Align a);
-    // Spoken as "prefix: caption", kept in step with the caption. Either
-    // way a screen reader is told of every new caption, as a change of name.
-    void setSpokenPrefix(const std::string& prefix);
+    void setForeColor(core::Color c);
+    core::Color foreColor() const;
+    void setFont(const core::Font& f);
+    void setAlignment(core::Align a);
+    // What a screen reader calls the label, made from each new caption.
+    // Either way a screen reader is told of every new caption, as a change
+    // of name.
+    using Control::setSpokenName;
+    void setSpokenName(std::function<std::string(const std::string& caption)> spokenName);
     CaptionLabel* widget() const { return label_; }
 private:
     void showCaption();
     CaptionLabel* label_;
     std::string caption_;
     bool blankPending_ = false;   // a blank caption, shown at the end of the event unless another comes first
-    std::string spokenPrefix_;
+    std::function<std::string(const std::string&)> spokenName_;
 };
 
 // A push button; "&" in its caption marks the access key.
@@ -118,9 +124,9 @@ public:
     Button(Control& parent, std::string name);
     void setCaption(const std::string& caption);
     std::string caption() const;   // with its "&"
-    void setBackColor(Color c);
-    void setForeColor(Color c);
-    void setFont(const Font& f);
+    void setBackColor(core::Color c);
+    void setForeColor(core::Color c);
+    void setFont(const core::Font& f);
     void click();
     std::function<void()> onClick;
     QPushButton* widget() const { return button_; }
@@ -133,9 +139,9 @@ private:
 class PictureBox : public Control {
 public:
     PictureBox(Control& parent, std::string name);
-    void setBackColor(Color c);
-    void setForeColor(Color c);
-    void setFont(const Font& f);
+    void setBackColor(core::Color c);
+    void setForeColor(core::Color c);
+    void setFont(const core::Font& f);
     void setBorder(bool flatSingle);
     void setTakesFocus(bool takes);
 
@@ -153,31 +159,40 @@ public:
 
     // The picture in its own size first, then any larger sizes for screens
     // of a higher pixel ratio.
-    void setPicture(const std::vector<IndexedImage>& sizes);
+    void setPicture(const std::vector<pictures::IndexedImage>& sizes);
     // Loads an icon file as the picture, its first image at its own size and
     // any others for higher pixel ratios; false, and nothing changed, when
     // it is missing or not a readable picture.
     bool loadPicture(const std::string& path);
     void setPictureFrom(const PictureBox& other);
-    // What the box shows, in words; clearing the box forgets it. A box that
-    // takes clicks is spoken as covered, showing its contents, or taken off;
-    // one that answers keys and has the focus says what it now shows.
+    // What the box shows, in words; clearing the box forgets it. A screen
+    // reader reads it as the box's description, unless the box has a
+    // description of its own.
     void setSpokenContents(const std::string& contents);
+    const std::string& spokenContents() const;
+    // The box's description for a screen reader, asked each time one asks.
+    void setDescription(std::function<std::string()> describe);
+    // Told when the box comes to show new contents (words, not a blank)
+    // while it has the keyboard focus.
+    void setOnNewContents(std::function<void()> handler);
 
     // The Click event: the left button pressed and released over the box. A
     // box with a Click event is spoken as a button, one without as a picture.
     void setOnClick(std::function<void()> handler);
-    // A key on the box while it has the focus; a held key presses it once.
-    // A screen reader's press action comes as BoxKey::Press too. A box that
-    // answers keys shows a focus frame while it has the keyboard focus.
-    void setOnKey(std::function<void(BoxKey)> handler);
-    // For a box that is no button (a face): the keys but a press, which it
-    // does not take. It shows a focus frame while it has the keyboard
-    // focus and the player is using the keyboard, not the mouse.
-    void setOnMoveKey(std::function<void(BoxKey)> handler);
+    // A key pressed on the box while it has the focus, passed on as it is
+    // (a held key comes again, marked repeated); the handler says whether it
+    // took the key. A box that answers keys shows a focus frame while it has
+    // the keyboard focus. On a box with a Click event, a screen reader's
+    // press action comes as the Space key.
+    void setOnKey(std::function<bool(const core::Key&)> handler);
+    // The focus frame only while the player is using the keyboard, not the
+    // mouse.
+    void setFocusFrameForKeyboardOnly(bool only);
     PictureWidget* widget() const { return picture_; }
 private:
     PictureWidget* picture_;
+    std::string spokenContents_;
+    std::function<void()> onNewContents_;
 };
 
 } // namespace ui

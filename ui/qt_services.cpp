@@ -1,6 +1,6 @@
 #include "ui/qt_services.h"
 
-#include "ui/timer.h"
+#include "core/timer.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -8,36 +8,19 @@
 #include <QMessageBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSocketNotifier>
 #include <QVBoxLayout>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX   // std::min and std::max, not the header's macros
-#endif
-#include <windows.h>
-#endif
-#ifdef Q_OS_UNIX
-#include <spawn.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-extern char** environ;
-#endif
 
 namespace ui {
 
 QtTimerClock::QtTimerClock() = default;
 QtTimerClock::~QtTimerClock() = default;
 
-void QtTimerClock::start(Timer& timer, int firstMs)
+void QtTimerClock::start(core::Timer& timer, int firstMs)
 {
     auto& slot = timers_[&timer];
     if (!slot) {
@@ -54,14 +37,14 @@ void QtTimerClock::start(Timer& timer, int firstMs)
     slot->start(firstMs);
 }
 
-void QtTimerClock::stop(Timer& timer)
+void QtTimerClock::stop(core::Timer& timer)
 {
     if (auto it = timers_.find(&timer); it != timers_.end()) it->second->stop();
 }
 
-int QtTimerClock::remaining(const Timer& timer) const
+int QtTimerClock::remaining(const core::Timer& timer) const
 {
-    const auto it = timers_.find(const_cast<Timer*>(&timer));
+    const auto it = timers_.find(const_cast<core::Timer*>(&timer));
     return it == timers_.end() ? 0 : std::max(0, it->second->remainingTime());
 }
 
@@ -76,86 +59,6 @@ void QtMessagePresenter::show(const std::string& title, const std::string& text)
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
-
-#ifdef Q_OS_UNIX
-namespace {
-
-// Tells whenDone how a started program ended, from the event loop, without
-// waiting for it: by a pidfd where the kernel has them, else by a look
-// every fifth of a second.
-void watchEnd(pid_t pid, std::function<void(bool)> whenDone)
-{
-    const auto reaped = [pid, whenDone](int options) {
-        int status = 0;
-        if (::waitpid(pid, &status, options) != pid) return false;
-        whenDone(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        return true;
-    };
-#ifdef SYS_pidfd_open
-    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (pidfd >= 0) {
-        auto* notifier = new QSocketNotifier(pidfd, QSocketNotifier::Read, QCoreApplication::instance());
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, pidfd, reaped] {
-            notifier->setEnabled(false);
-            ::close(pidfd);
-            notifier->deleteLater();
-            reaped(0);
-        });
-        return;
-    }
-#endif
-    auto* poll = new QTimer(QCoreApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, reaped] {
-        if (reaped(WNOHANG)) poll->deleteLater();
-    });
-    poll->start(200);
-}
-
-} // namespace
-
-// The arguments go to the program byte for byte: a folder's name need not
-// be valid UTF-8.
-bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
-                            std::function<void(bool endedWell)> whenDone)
-{
-    std::vector<std::string> words = {program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-    watchEnd(pid, std::move(whenDone));
-    return true;
-}
-#else
-bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
-                            std::function<void(bool endedWell)> whenDone)
-{
-    QStringList args;
-    for (const auto& a : arguments) args << QString::fromStdString(a);
-    auto* process = new QProcess(QCoreApplication::instance());
-    process->setProgram(QString::fromStdString(program));
-    process->setArguments(args);
-#ifdef Q_OS_WIN
-    // Opens minimised and active.
-    process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
-        a->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        a->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
-    });
-#endif
-    QObject::connect(process, &QProcess::finished, process, [process, whenDone](int code, QProcess::ExitStatus status) {
-        process->deleteLater();
-        whenDone(status == QProcess::NormalExit && code == 0);
-    });
-    process->start();
-    if (!process->waitForStarted(5000)) {
-        process->deleteLater();
-        return false;
-    }
-    return true;
-}
-#endif
 
 // --- The help window ---
 
@@ -204,19 +107,6 @@ void QtTextWindow::show(const std::string& title, const std::string& text)
     window_->show();
     window_->raise();
     window_->activateWindow();
-}
-
-void SystemRandom::seedFromClock()
-{
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    // Two games started within one clock tick still get different boards.
-    engine_.seed(static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32) ^ (++seeds_ * 0x9E3779B9u));
-}
-
-float SystemRandom::next()
-{
-    // 24 random bits: every value is exact in single precision and below 1.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
 }
 
 } // namespace ui

@@ -1,12 +1,11 @@
-// The real clock, message boxes, launcher and random source.
+// The real clock, message boxes and help window.
 #pragma once
 
-#include "ui/services.h"
+#include "core/services.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <unordered_map>
 #include <vector>
 
@@ -15,46 +14,31 @@ class QWidget;
 
 namespace ui {
 
-class QtTimerClock : public TimerClock {
+class QtTimerClock : public core::TimerClock {
 public:
     QtTimerClock();
     ~QtTimerClock() override;
-    void start(Timer& timer, int firstMs) override;
-    void stop(Timer& timer) override;
-    int remaining(const Timer& timer) const override;
+    void start(core::Timer& timer, int firstMs) override;
+    void stop(core::Timer& timer) override;
+    int remaining(const core::Timer& timer) const override;
 private:
-    std::unordered_map<Timer*, std::unique_ptr<QTimer>> timers_;
+    std::unordered_map<core::Timer*, std::unique_ptr<QTimer>> timers_;
 };
 
-class QtMessagePresenter : public MessagePresenter {
+class QtMessagePresenter : public core::MessagePresenter {
 public:
     void show(const std::string& title, const std::string& text) override;
 };
 
-class ProcessLauncher : public Launcher {
-public:
-    bool start(const std::string& program, const std::vector<std::string>& arguments,
-               std::function<void(bool endedWell)> whenDone) override;
-};
-
 // The help text in a plain window of its own: read only, in a fixed font,
 // scrolled as needed, closed by its close box, Escape or its Close button.
-class QtTextWindow : public TextWindow {
+class QtTextWindow : public core::TextWindow {
 public:
     QtTextWindow();
     ~QtTextWindow() override;
     void show(const std::string& title, const std::string& text) override;
 private:
     std::unique_ptr<QWidget> window_;
-};
-
-class SystemRandom : public RandomSource {
-public:
-    void seedFromClock() override;
-    float next() override;
-private:
-    std::mt19937 engine_;
-    std::uint32_t seeds_ = 0;
 };
 
 } // namespace ui

@@ -244,7 +244,7 @@ void PictureWidget::setPictureFrom(const PictureWidget& other) { setPicture(othe
 
 bool PictureWidget::showsFocus() const
 {
-    return (keyed || (moveKeyed && keyboardInUse())) && hasFocus() && isActiveWindow();
+    return keyed && (!focusFrameForKeyboardOnly || keyboardInUse()) && hasFocus() && isActiveWindow();
 }
 
 namespace {
@@ -311,32 +311,31 @@ void PictureWidget::paintEvent(QPaintEvent*)
 
 void PictureWidget::keyPressEvent(QKeyEvent* event)
 {
-    static const std::pair<int, BoxKey> keys[] = {
-        {Qt::Key_Space, BoxKey::Press}, {Qt::Key_Return, BoxKey::Press}, {Qt::Key_Enter, BoxKey::Press},
-        {Qt::Key_Left, BoxKey::Left},   {Qt::Key_Right, BoxKey::Right},  {Qt::Key_Up, BoxKey::Up},
-        {Qt::Key_Down, BoxKey::Down},   {Qt::Key_Home, BoxKey::Home},    {Qt::Key_End, BoxKey::End},
-        {Qt::Key_T, BoxKey::Tell},
+    using Name = core::Key::Name;
+    static const std::pair<int, Name> names[] = {
+        {Qt::Key_Space, Name::Space}, {Qt::Key_Return, Name::Return}, {Qt::Key_Enter, Name::Enter},
+        {Qt::Key_Left, Name::Left},   {Qt::Key_Right, Name::Right},   {Qt::Key_Up, Name::Up},
+        {Qt::Key_Down, Name::Down},   {Qt::Key_Home, Name::Home},     {Qt::Key_End, Name::End},
     };
     // Keypad Enter and the keypad's arrows carry the keypad modifier.
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    for (const auto& [key, boxKey] : keys) {
-        if (event->key() != key || !plain) continue;
-        if (keyed) {
-            // A held key repeats: it may move the focus on, but presses only once.
-            if (!(boxKey == BoxKey::Press && event->isAutoRepeat())) keyed(boxKey);
-            return;
+    if (keyed && plain) {
+        core::Key key;
+        key.repeated = event->isAutoRepeat();
+        for (const auto& [qtKey, name] : names)
+            if (event->key() == qtKey) key.name = name;
+        if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+            key.name = Name::Letter;
+            key.letter = static_cast<char>('A' + (event->key() - Qt::Key_A));
         }
-        if (moveKeyed && boxKey != BoxKey::Press) {
-            moveKeyed(boxKey);
-            return;
-        }
+        if (keyed(key)) return;
     }
     QWidget::keyPressEvent(event);
 }
 
 void PictureWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && (keyed || moveKeyed) && hasFocus()) update();
+    if (event->type() == QEvent::ActivationChange && keyed && hasFocus()) update();
     QWidget::changeEvent(event);
 }
 

@@ -2,8 +2,7 @@
 // game asks for. Only ui/ sees this file.
 #pragma once
 
-#include "ui/image.h"
-#include "ui/types.h"
+#include "core/types.h"
 
 #include <QColor>
 #include <QFont>
@@ -84,16 +83,17 @@ public:
     // The same at any pixel ratio.
     QImage render(qreal ratio);
     QRect innerRect() const;
-    // The focus frame is on show: the box answers keys (or, answering all
-    // but a press, the player is using the keyboard), has the keyboard
-    // focus, and its window is the active one.
+    // The focus frame is on show: the box answers keys, has the keyboard
+    // focus, and its window is the active one; for a box that shows it to a
+    // keyboard player only, while the player is using the keyboard.
     bool showsFocus() const;
 
     QColor fore{0, 0, 0};
     std::function<void()> clicked;
-    std::function<void(BoxKey)> keyed;
-    std::function<void(BoxKey)> moveKeyed;   // all but a press, for a box that is no button
+    std::function<bool(const core::Key&)> keyed;   // true when the key was taken
+    bool focusFrameForKeyboardOnly = false;
     QString spokenContents;
+    std::function<QString()> describe;   // the description, when it is not the contents alone
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -24,7 +24,7 @@ bool samePixels(const QImage& a, const QImage& b);
 // The device pixels alone, in 32-bit RGB, whatever ratio the image is marked with.
 QImage devicePixels(QImage image);
 
-struct RecordingMessages : ui::MessagePresenter {
+struct RecordingMessages : core::MessagePresenter {
     struct Shown {
         std::string title, text;
     };
@@ -39,7 +39,7 @@ struct RecordingMessages : ui::MessagePresenter {
 
 // Records what it is asked to start. It starts when told to succeed; a
 // started program ends when the test says so, or at once with endsAtOnce.
-struct RecordingLauncher : ui::Launcher {
+struct RecordingLauncher : core::Launcher {
     struct Launch {
         std::string program;
         std::vector<std::string> arguments;
@@ -66,7 +66,7 @@ struct RecordingLauncher : ui::Launcher {
     }
 };
 
-struct RecordingTextWindow : ui::TextWindow {
+struct RecordingTextWindow : core::TextWindow {
     struct Shown {
         std::string title, text;
     };
@@ -75,7 +75,7 @@ struct RecordingTextWindow : ui::TextWindow {
 };
 
 // Hands out the numbers it is given, then goes on with a fixed sequence.
-struct ScriptedRandom : ui::RandomSource {
+struct ScriptedRandom : core::RandomSource {
     std::vector<float> numbers;
     size_t position = 0;
     unsigned state = 12345;
@@ -90,11 +90,11 @@ struct ScriptedRandom : ui::RandomSource {
 };
 
 // The game's five timers.
-inline std::array<ui::Timer*, 5> gameTimers(frmPairwickGame& g)
+inline std::array<core::Timer*, 5> gameTimers(frmPairwickGame& g)
 {
     return {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader};
 }
-inline std::array<const ui::Timer*, 5> gameTimers(const frmPairwickGame& g)
+inline std::array<const core::Timer*, 5> gameTimers(const frmPairwickGame& g)
 {
     return {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader};
 }
@@ -125,7 +125,7 @@ struct Harness {
     explicit Harness(std::string programFolder = builtProgramFolder());
     ~Harness();
 
-    ui::ManualClock clock;
+    core::ManualClock clock;
     RecordingMessages messages;
     RecordingLauncher launcher;
     RecordingTextWindow helpWindow;

@@ -1,10 +1,10 @@
 #include "tests/support/manual_clock.h"
 
-#include "ui/timer.h"
+#include "core/timer.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace core {
 
 void ManualClock::start(Timer& timer, int firstMs)
 {
@@ -42,4 +42,4 @@ void ManualClock::advance(std::int64_t ms)
     now_ = std::max(now_, end);   // a handler may have advanced the clock itself
 }
 
-} // namespace ui
+} // namespace core

@@ -2,12 +2,12 @@
 // timers that fall due, in time order, one event at a time, each to its end.
 #pragma once
 
-#include "ui/services.h"
+#include "core/services.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace ui {
+namespace core {
 
 class ManualClock : public TimerClock {
 public:
@@ -32,4 +32,4 @@ private:
     std::uint64_t nextOrder_ = 0;
 };
 
-} // namespace ui
+} // namespace core

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace core {
 
 class Timer;
 
@@ -68,4 +68,4 @@ struct Services {
     std::string programFolder;   // no trailing separator
 };
 
-} // namespace ui
+} // namespace core

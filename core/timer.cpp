@@ -1,8 +1,8 @@
-#include "ui/timer.h"
+#include "core/timer.h"
 
-#include "ui/services.h"
+#include "core/services.h"
 
-namespace ui {
+namespace core {
 
 Timer::Timer(TimerClock& clock, std::string name, int intervalMs)
     : clock_(clock), name_(std::move(name)), intervalMs_(intervalMs) {}
@@ -43,4 +43,4 @@ void Timer::fire()
     if (onTimer) onTimer();
 }
 
-} // namespace ui
+} // namespace core

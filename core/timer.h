@@ -1,10 +1,11 @@
-// A timer control: fires its Timer event once per interval while enabled.
+// The game's timers: each fires its Timer event once per interval while
+// enabled, on the clock the game is given (the toolkit's, or a test's).
 #pragma once
 
 #include <functional>
 #include <string>
 
-namespace ui {
+namespace core {
 
 class TimerClock;
 
@@ -41,4 +42,4 @@ private:
     int heldMs_ = -1;   // the time it had left, while held from running
 };
 
-} // namespace ui
+} // namespace core

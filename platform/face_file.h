@@ -1,0 +1,23 @@
+// Reading a face file: an icon file of a few small images, read whole
+// within limits and decoded only when its bytes change.
+#pragma once
+
+#include <QIcon>
+#include <QSize>
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The images of an icon file, as one icon, and its own size.
+struct FacePicture {
+    QIcon icon;
+    QSize ownSize;
+};
+
+// Nothing when the file is missing, unreadable, or damaged: larger than
+// 256 KB, with more than eight images, or one larger than 256 x 256.
+std::optional<FacePicture> readFaceFile(const std::string& path);
+
+} // namespace platform

@@ -8,8 +8,8 @@ import os
 import stat
 import sys
 import tempfile
-import time
 
+from player import Player, start_game
 from xsession import check, copied_text, main
 
 HELP_TITLE = "Pairwick Game Help"
@@ -39,6 +39,21 @@ def no_help_window(s):
     return not s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % HELP_TITLE, check_rc=False).split()
 
 
+def running(pid_file):
+    """The openers whose pids are in pid_file that have not ended."""
+    with open(pid_file) as f:
+        pids = [int(p) for p in f.read().split()]
+    alive = []
+    for pid in pids:
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                if f.read().rpartition(")")[2].split()[0] != "Z":
+                    alive.append(pid)
+        except FileNotFoundError:
+            pass
+    return alive
+
+
 def test(start):
     help_file = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "PairwickGameHelp.txt")
     with open(help_file) as f:
@@ -61,8 +76,6 @@ def test(start):
                 s.key("alt+h")
                 if case == "never ends":
                     s.wait_until(lambda: starts(record) >= press, "Help press %d to start the opener again" % press)
-                    time.sleep(0.5)
-                    check(no_help_window(s), "an opener that is still running may show the text: the game shows none")
                     check(starts(record) == press, "Help press %d started one opener more (%d started)" % (press, starts(record)))
                     continue
                 window = help_window(s)
@@ -73,6 +86,17 @@ def test(start):
                 s.key("Escape")
                 s.wait_until(lambda: no_help_window(s), "Escape to close the help window")
                 s.focus()
+            if case == "never ends":
+                # The game has done all the presses left it to do, now or
+                # on a timer of up to half a second, once a try made after
+                # them has had its half second on the game's own clock and
+                # been covered again (or taken off): only then does no help
+                # window prove that a running opener keeps the game's shut.
+                s.focus()
+                start_game(s)
+                Player(s).play_try()
+                check(no_help_window(s), "an opener that is still running may show the text: the game shows none")
+                check(len(running(hanging)) == 2, "both openers are still running (%s)" % running(hanging))
             if case == "gives up":
                 check(starts(record) == 2, "each press started the opener that gave up")
                 # The viewer gets the player's environment as it was: the

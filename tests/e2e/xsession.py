@@ -411,10 +411,12 @@ def spoken(log):
 
 
 def fake_opener(folder, record):
-    """An xdg-open that writes down its arguments, one to a line, byte for byte."""
+    """An xdg-open that writes down its arguments, one to a line, byte for
+    byte: written aside and then renamed, so that the record appears whole."""
     path = os.path.join(folder, "xdg-open")
     with open(path, "w") as f:
-        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s"\n' % record)
+        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s.part" && mv "%s.part" "%s"\n'
+                % (record, record, record))
     os.chmod(path, os.stat(path).st_mode | 0o100)
 
 
@@ -423,7 +425,6 @@ def opener_arguments(record, timeout=10):
     deadline = time.monotonic() + timeout
     while not os.path.exists(record) and time.monotonic() < deadline:
         time.sleep(0.05)
-    time.sleep(0.2)     # it may still be writing
     with open(record, "rb") as f:
         return f.read().splitlines()
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -54,8 +55,11 @@ private slots:
         const auto dark = window();
         const QPalette desktop = QApplication::palette();
         QApplication::setPalette(QApplication::style()->standardPalette());
+        // Two desktops that differ, or the comparison below proves nothing.
+        QVERIFY(luminance(QApplication::palette().color(QPalette::Window)) > 0.5);
         const auto light = window();
         QApplication::setPalette(desktop);
+        QVERIFY(!dark.first.isNull() && !dark.second.isNull());
         QVERIFY(samePixels(dark.first, light.first));
         QVERIFY(samePixels(dark.second.convertToFormat(QImage::Format_RGB32), light.second.convertToFormat(QImage::Format_RGB32)));
     }
@@ -63,14 +67,26 @@ private slots:
     void messageBoxesFollowTheDesktopAndStayReadable()
     {
         Harness h;
+        // What the box on the screen shows, read while it is up. A box that
+        // never came leaves these empty, and the test fails on them: a
+        // default palette would be the desktop's and prove nothing.
         QPalette seen;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = QApplication::activeModalWidget();
+        QString seenText;
+        bool shown = false;
+        QTimer look;   // ends with this test, should the box never have waited for it
+        look.setSingleShot(true);
+        connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
+            shown = box->isVisible();
             seen = box->palette();
+            seenText = box->text();
             box->close();
         });
+        look.start(0);
         ui::QtMessagePresenter().show("Pairwick Game", "You deserve an A!");
+        QVERIFY2(shown, "no message box was up while the game showed one");
+        QCOMPARE(seenText, QString("You deserve an A!"));
         QCOMPARE(seen.color(QPalette::Window), QApplication::palette().color(QPalette::Window));
         QVERIFY(contrast(seen.color(QPalette::WindowText), seen.color(QPalette::Window)) >= 4.5);
         QVERIFY(contrast(seen.color(QPalette::ButtonText), seen.color(QPalette::Button)) >= 4.5);
@@ -84,6 +100,7 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "helpWindow") window = w;
         QVERIFY(window);
+        QVERIFY(window->isVisible());
         auto* view = window->findChild<QPlainTextEdit*>("helpText");
         QVERIFY(view);
         QVERIFY2(QFontInfo(view->font()).fixedPitch(), qPrintable(QFontInfo(view->font()).family()));

@@ -14,8 +14,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/capability.h>
+#include <linux/securebits.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -95,6 +103,51 @@ QByteArray pngOf(const QImage& image)
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+// For as long as it lives, this thread, the one the game runs on, reads
+// files as a player does: root without the capabilities that pass over a
+// file's permissions. They go from the effective set only, and come back
+// from the permitted set at the end. access() would still look with the
+// permitted set for a real root, so the fix-up that does that goes too.
+// A player without those capabilities has nothing to drop.
+class ReadingAsAPlayer {
+public:
+    ReadingAsAPlayer()
+    {
+        if (::syscall(SYS_capget, &header_, before_) != 0) qFatal("capget: %s", std::strerror(errno));
+        constexpr quint32 reading = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        bitsBefore_ = ::prctl(PR_GET_SECUREBITS);
+        if (bitsBefore_ < 0) qFatal("PR_GET_SECUREBITS: %s", std::strerror(errno));
+        if (::getuid() == 0 && (before_[0].permitted & reading) && !(bitsBefore_ & SECBIT_NO_SETUID_FIXUP)) {
+            if (::prctl(PR_SET_SECUREBITS, bitsBefore_ | SECBIT_NO_SETUID_FIXUP) != 0)
+                qFatal("cannot keep access() to the effective capabilities: %s", std::strerror(errno));
+            bitsSet_ = true;
+        }
+        if (before_[0].effective & reading) {
+            __user_cap_data_struct without[2] = {before_[0], before_[1]};
+            without[0].effective &= ~reading;
+            if (::syscall(SYS_capset, &header_, without) != 0) qFatal("capset: %s", std::strerror(errno));
+            capsDropped_ = true;
+        }
+    }
+    ~ReadingAsAPlayer()
+    {
+        // The securebits first, while CAP_SETPCAP is still effective.
+        if (bitsSet_ && ::prctl(PR_SET_SECUREBITS, bitsBefore_) != 0)
+            qFatal("cannot set the securebits back: %s", std::strerror(errno));
+        if (capsDropped_ && ::syscall(SYS_capset, &header_, before_) != 0)
+            qFatal("cannot raise the capabilities again: %s", std::strerror(errno));
+    }
+    ReadingAsAPlayer(const ReadingAsAPlayer&) = delete;
+    ReadingAsAPlayer& operator=(const ReadingAsAPlayer&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct before_[2]{};
+    int bitsBefore_ = 0;
+    bool bitsSet_ = false;
+    bool capsDropped_ = false;
+};
 
 } // namespace
 
@@ -387,7 +440,6 @@ private slots:
         QFETCH(QString, replacement);
         QFETCH(bool, toTheViewer);
         QFETCH(QString, reported);
-        if (replacement == "unreadable" && ::geteuid() == 0) QSKIP("root reads every file");
         const QString folder = makeFolder(root, "help replaced by " + replacement, kFaces + QStringList{"PairwickGameHelp.txt"});
         const QString help = folder + "/PairwickGameHelp.txt";
         Harness h(folder.toStdString());
@@ -403,11 +455,17 @@ private slots:
         if (replacement == "a megabyte") writeFile(help, megabyte);
         if (replacement == "a megabyte and a byte") writeFile(help, megabyte + "!");
         if (replacement == "a folder") QDir().mkpath(help);
+        std::optional<ReadingAsAPlayer> player;
         if (replacement == "unreadable") {
             writeFile(help, "Unreadable help.\n");
             QFile::setPermissions(help, {});
+            player.emplace();   // as root too
+            QFile file(help);
+            QVERIFY2(::access(QFile::encodeName(help).constData(), R_OK) != 0 && !file.open(QIODevice::ReadOnly),
+                     "the test can still read the file it made unreadable");
         }
         h.clickButton(g.cmdHelp);
+        player.reset();
         QCOMPARE(h.launcher.launches.size(), size_t(toTheViewer ? 2 : 1));
         if (reported.isEmpty()) {
             QVERIFY(h.messages.shown.empty());

@@ -8,6 +8,7 @@ from xsession import Failure, TITLE, check
 
 BOX_BACK = (192, 255, 192)
 FRAME_BACK = (255, 255, 192)
+WINDOW_BACK = (255, 224, 192)
 
 
 def box_origin(k):

@@ -8,9 +8,9 @@ import os
 import stat
 import sys
 import tempfile
-import time
 
-from xsession import check, copied_text, main
+from player import Player, start_game
+from xsession import Failure, check, copied_text, main
 
 HELP_TITLE = "Pairwick Game Help"
 
@@ -39,6 +39,33 @@ def no_help_window(s):
     return not s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % HELP_TITLE, check_rc=False).split()
 
 
+def shows_no_help_window(s, steps, what):
+    """steps, with no help window up when they are done; a help window that
+    came while they ran takes the game's focus and lies over its window,
+    and is named as the cause when they fail for it."""
+    try:
+        steps()
+    except Failure as failure:
+        check(no_help_window(s), "%s (and then: %s)" % (what, failure))
+        raise
+    check(no_help_window(s), what)
+
+
+def running(pid_file):
+    """The openers whose pids are in pid_file that have not ended."""
+    with open(pid_file) as f:
+        pids = [int(p) for p in f.read().split()]
+    alive = []
+    for pid in pids:
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                if f.read().rpartition(")")[2].split()[0] != "Z":
+                    alive.append(pid)
+        except FileNotFoundError:
+            pass
+    return alive
+
+
 def test(start):
     help_file = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "PairwickGameHelp.txt")
     with open(help_file) as f:
@@ -57,22 +84,32 @@ def test(start):
                 path = tools + os.pathsep + path
             s = start(env={"PATH": path})
             s.open_game()
-            for press in (1, 2):
-                s.key("alt+h")
-                if case == "never ends":
-                    s.wait_until(lambda: starts(record) >= press, "Help press %d to start the opener again" % press)
-                    time.sleep(0.5)
-                    check(no_help_window(s), "an opener that is still running may show the text: the game shows none")
-                    check(starts(record) == press, "Help press %d started one opener more (%d started)" % (press, starts(record)))
-                    continue
-                window = help_window(s)
-                text = copied_text(s, window, (60, 40))
-                check(text.startswith(first_line) and "HOW TO PLAY" in text,
-                      "the opener %s: Help press %d shows the help text in the game's window" % (case, press))
-                s.focus(window)
-                s.key("Escape")
-                s.wait_until(lambda: no_help_window(s), "Escape to close the help window")
-                s.focus()
+            if case == "never ends":
+                def presses_and_a_try():
+                    for press in (1, 2):
+                        s.key("alt+h")
+                        s.wait_until(lambda: starts(record) >= press, "Help press %d to start the opener again" % press)
+                        check(starts(record) == press, "Help press %d started one opener more (%d started)" % (press, starts(record)))
+                    # The game has done all that the presses left it to do,
+                    # at once or on a timer of up to half a second, once a
+                    # try made after them has had its half second on the
+                    # game's own clock and been covered again (or taken
+                    # off): only then does no help window prove anything.
+                    start_game(s)
+                    Player(s).play_try()
+                shows_no_help_window(s, presses_and_a_try, "an opener that is still running may show the text: the game shows none")
+                check(len(running(hanging)) == 2, "both openers are still running (%s)" % running(hanging))
+            else:
+                for press in (1, 2):
+                    s.key("alt+h")
+                    window = help_window(s)
+                    text = copied_text(s, window, (60, 40))
+                    check(text.startswith(first_line) and "HOW TO PLAY" in text,
+                          "the opener %s: Help press %d shows the help text in the game's window" % (case, press))
+                    s.focus(window)
+                    s.key("Escape")
+                    s.wait_until(lambda: no_help_window(s), "Escape to close the help window")
+                    s.focus()
             if case == "gives up":
                 check(starts(record) == 2, "each press started the opener that gave up")
                 # The viewer gets the player's environment as it was: the

@@ -5,7 +5,6 @@ windows."""
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -15,14 +14,7 @@ from xsession import check, main
 
 def read_screen(s, window, folder, name):
     """The words on the screen where the window stands, as OCR reads them."""
-    left, top, width, height = s.geometry(window)
-    picture = os.path.join(folder, name + ".png")
-    s.screenshot().save_png(picture, left, top, width, height, scale=3)
-    # One thread: tesseract's OpenMP threads spin while they wait, and on a
-    # busy machine they made the test four times as slow.
-    result = subprocess.run(["tesseract", picture, "-", "--psm", "6"], capture_output=True, text=True, timeout=60,
-                            env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    return " ".join(result.stdout.split())
+    return s.screenshot().read(*s.geometry(window), picture=os.path.join(folder, name + ".png"))
 
 
 def read_until(s, window, folder, name, words):

@@ -81,6 +81,17 @@ class Screenshot:
         """The pixels of a rectangle, row by row, for comparing areas."""
         return tuple(p for j in range(h) for p in self.row(x, y + j, w))
 
+    def read(self, x, y, w, h, picture=None, one_line=False):
+        """The words in a rectangle of the screen as OCR (tesseract) reads
+        them, magnified three times; picture: where to keep what it read."""
+        picture = picture or tempfile.mkstemp(suffix=".png")[1]
+        self.save_png(picture, x, y, w, h, scale=3)
+        # One thread: tesseract's OpenMP threads spin while they wait, and on a
+        # busy machine they made the test four times as slow.
+        result = subprocess.run(["tesseract", picture, "-", "--psm", "7" if one_line else "6"], capture_output=True,
+                                text=True, timeout=60, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+        return " ".join(result.stdout.split())
+
 
 def wait_for_window_manager(display_name, alive, timeout=30):
     """Until the window manager manages a window mapped now: a window of our
@@ -400,10 +411,12 @@ def spoken(log):
 
 
 def fake_opener(folder, record):
-    """An xdg-open that writes down its arguments, one to a line, byte for byte."""
+    """An xdg-open that writes down its arguments, one to a line, byte for
+    byte: written aside and then renamed, so that the record appears whole."""
     path = os.path.join(folder, "xdg-open")
     with open(path, "w") as f:
-        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s"\n' % record)
+        f.write('#!/bin/sh\nfor a in "$@"; do printf "%%s\\n" "$a"; done > "%s.part" && mv "%s.part" "%s"\n'
+                % (record, record, record))
     os.chmod(path, os.stat(path).st_mode | 0o100)
 
 
@@ -412,7 +425,6 @@ def opener_arguments(record, timeout=10):
     deadline = time.monotonic() + timeout
     while not os.path.exists(record) and time.monotonic() < deadline:
         time.sleep(0.05)
-    time.sleep(0.2)     # it may still be writing
     with open(record, "rb") as f:
         return f.read().splitlines()
 

@@ -6,14 +6,13 @@
 #include "app/board.h"
 #include "app/content_kind.h"
 #include "app/one_based.h"
+#include "app/texts.h"
 #include "ui/controls.h"
 #include "core/services.h"
 #include "core/timer.h"
 
 #include <cstdint>
 #include <string>
-
-inline constexpr const char* kAppTitle = "Pairwick Game";
 
 // The colours of the message line.
 namespace message_colour {
@@ -139,6 +138,7 @@ public:
     void ShowBoardInOrder();
     void ClearAllBoxes();
     void NextContentKind();
+    std::string CaptionOf(ContentKind kind) const;   // "Match Digits"
     void DrawBox();
     void DrawFigure();
     void DrawSegment(const GridSegment& segment);

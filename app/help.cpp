@@ -3,6 +3,8 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/files.h"
+#include "base/text.h"
+#include "ui/texts.h"
 #include "platform/launcher.h"
 
 namespace {
@@ -14,7 +16,7 @@ std::string helpPath(const std::string& folder) { return base::pathInFolder(fold
 
 std::string cannotBeRead(const std::string& path)
 {
-    return std::string("The help file ") + kHelpFile + " in the game's folder cannot be read:\n" + path;
+    return base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 in the game's folder cannot be read:\n%2")), {kHelpFile, path});
 }
 
 } // namespace
@@ -33,11 +35,12 @@ void frmPairwickGame::OpenHelp()
     // whatever the folder's name holds, it stays a name.
     const std::string path = helpPath(services.programFolder);
     if (path.empty()) {
-        ShowMessageBox(std::string("The help file ") + kHelpFile + " cannot be found: the game's own folder is unknown.");
+        ShowMessageBox(base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 cannot be found: the game's own folder is unknown.")),
+                                    {kHelpFile}));
         return;
     }
     if (!base::isFile(path)) {
-        ShowMessageBox(std::string("The help file ") + kHelpFile + " is missing from the game's folder:\n" + path);
+        ShowMessageBox(base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 is missing from the game's folder:\n%2")), {kHelpFile, path}));
         return;
     }
     if (!base::isReadable(path)) {
@@ -65,7 +68,7 @@ void frmPairwickGame::ShowHelpText()
         // Cut where a line ends, so that no character is split.
         const std::size_t end = text->bytes.rfind('\n');
         text->bytes.resize(end == std::string::npos ? 0 : end + 1);
-        text->bytes += "[The help file is longer than this window shows: the rest of it is left out.]\n";
+        text->bytes += ui::text(GAME_TEXT("Help", "[The help file is longer than this window shows: the rest of it is left out.]")) + "\n";
     }
-    services.helpWindow.show(std::string(kAppTitle) + " Help", text->bytes);
+    services.helpWindow.show(ui::text(GAME_TEXT("Help", "Pairwick Game Help")), text->bytes);
 }

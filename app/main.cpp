@@ -1,8 +1,10 @@
 // Program start: one window, its Load event, then events until it closes.
 #include "app/frmPairwickGame.h"
 #include "app/random.h"
+#include "base/text.h"
 #include "platform/startup.h"
 #include "ui/application.h"
+#include "ui/texts.h"
 
 #include <cstdio>
 #include <string>
@@ -11,8 +13,9 @@ namespace {
 
 std::string noDisplayLine(const char* programPath)
 {
-    return std::string("Pairwick Game needs a graphical display and none could be reached; without a desktop, run it as: xvfb-run -a ") +
-           (programPath ? programPath : "pairwick-game");
+    return base::fillIn(ui::text(GAME_TEXT("Start-up", "Pairwick Game needs a graphical display and none could be reached; "
+                                                       "without a desktop, run it as: xvfb-run -a %1")),
+                        {programPath ? programPath : "pairwick-game"});
 }
 
 // Qt gives up when no platform plugin starts: the game says in one line of
@@ -20,10 +23,12 @@ std::string noDisplayLine(const char* programPath)
 std::string cannotStartLine(const char* programPath, const std::string& plugin, const std::string& display)
 {
     if (plugin.empty()) return noDisplayLine(programPath);
-    std::string line = "Pairwick Game could not start: the Qt platform plugin '" + plugin + "' could not be loaded";
-    if (!display.empty()) line += " (no display could be reached at " + display + ")";
-    line += ".";
-    return line;
+    if (display.empty())
+        return base::fillIn(ui::text(GAME_TEXT("Start-up", "Pairwick Game could not start: the Qt platform plugin '%1' could not be loaded.")),
+                            {plugin});
+    return base::fillIn(ui::text(GAME_TEXT("Start-up", "Pairwick Game could not start: the Qt platform plugin '%1' could not be "
+                                                       "loaded (no display could be reached at %2).")),
+                        {plugin, display});
 }
 
 } // namespace

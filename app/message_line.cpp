@@ -3,6 +3,7 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/files.h"
+#include "ui/texts.h"
 
 void frmPairwickGame::ShowMessage(const std::string& text, core::Color colour)
 {
@@ -25,9 +26,10 @@ void frmPairwickGame::ShowFace(const std::string& faceFile)
     // right box takes the left one's face so that the two always agree.
     if (!picExpression2.loadPicture(base::pathInFolder(services.programFolder, faceFile)))
         picExpression2.setPictureFrom(picExpression1);
-    const char* spoken = faceFile == strFaceLaugh ? "laughing face"
-                         : faceFile == strFaceSmile ? "smiling face"
-                         : faceFile == strFaceFlatmouth ? "straight face" : "frowning face";
+    const std::string spoken = ui::text(faceFile == strFaceLaugh       ? GAME_TEXT("Faces", "laughing face")
+                                        : faceFile == strFaceSmile     ? texts::kSmilingFace
+                                        : faceFile == strFaceFlatmouth ? GAME_TEXT("Faces", "straight face")
+                                                                       : GAME_TEXT("Faces", "frowning face"));
     picExpression1.setSpokenContents(spoken);
     picExpression2.setSpokenContents(spoken);
 }
@@ -37,7 +39,8 @@ void frmPairwickGame::tmrCheerleader_Timer()
     lblCheerleader.setCaption("");
     lblCheerleader.setForeColor(message_colour::Green);
     ShowFace(blnLastTryMatched ? strFaceSmile : strFaceFlatmouth);
-    const char* prompt = blnFirstPicked ? "Guess the matching box." : "Click on a green box.";
+    const std::string prompt = ui::text(blnFirstPicked ? GAME_TEXT("Message line", "Guess the matching box.")
+                                                       : GAME_TEXT("Message line", "Click on a green box."));
     lblCheerleader.setCaption(prompt);
     form.announce(prompt);
     tmrCheerleader.setEnabled(false);
@@ -55,6 +58,6 @@ void frmPairwickGame::ShowMessageBox(const std::string& text)
     // game, when nothing runs; Help's can come during a pause.)
     core::Timer* const timers[] = {&tmrGameTime, &tmrWonGame, &tmrHideContents, &tmrHideBoxes, &tmrCheerleader};
     for (core::Timer* t : timers) t->hold();
-    services.messages.show(kAppTitle, text);
+    services.messages.show(ui::text(texts::kTitle), text);
     for (core::Timer* t : timers) t->resume();
 }

@@ -3,6 +3,7 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/text.h"
+#include "ui/texts.h"
 
 void frmPairwickGame::cmdStart_Click()
 {
@@ -33,8 +34,8 @@ void frmPairwickGame::StartGame()
     picExpression2.setFocus();
     ShuffleBoard();
     ClearAllBoxes();   // the new board is not shown
-    cmdStart.setCaption("&Pause Game");
-    cmdChange.setCaption("&Abort Game");
+    cmdStart.setCaption(ui::text(texts::kPauseGame));
+    cmdChange.setCaption(ui::text(texts::kAbortGame));
     tmrCheerleader_Timer();
     tmrGameTime.setEnabled(true);
 }
@@ -46,8 +47,8 @@ void frmPairwickGame::PauseGame()
     tmrGameTime.setEnabled(false);
     tmrCheerleader.setEnabled(false);
     ShowFace(blnLastTryMatched ? strFaceSmile : strFaceFlatmouth);
-    ShowMessage("<<Game Paused>>", message_colour::Black);
-    cmdStart.setCaption("&Resume Game");
+    ShowMessage(ui::text(GAME_TEXT("Message line", "<<Game Paused>>")), message_colour::Black);
+    cmdStart.setCaption(ui::text(GAME_TEXT("Buttons", "&Resume Game")));
     // A pending blanking, hiding or won-game finish still happens during the pause.
 }
 
@@ -57,7 +58,7 @@ void frmPairwickGame::ResumeGame()
     picExpression2.setFocus();
     frameBoxArray.setVisible(true);
     tmrCheerleader_Timer();
-    cmdStart.setCaption("&Pause Game");
+    cmdStart.setCaption(ui::text(texts::kPauseGame));
     tmrGameTime.setEnabled(true);
 }
 
@@ -82,8 +83,8 @@ void frmPairwickGame::EndGame()
         picBox(intBox).setVisible(true);
         DrawBox();
     }
-    cmdStart.setCaption("&Start New Game");
-    cmdChange.setCaption("&Change Contents");
+    cmdStart.setCaption(ui::text(texts::kStartNewGame));
+    cmdChange.setCaption(ui::text(texts::kChangeContents));
 }
 
 void frmPairwickGame::ResetDisplay()
@@ -95,7 +96,7 @@ void frmPairwickGame::ResetDisplay()
     lblGameTime.setCaption("0:00");
     lblNumTries.setCaption("0");
     lblNumMatches.setCaption("0");
-    ShowMessage(kAppTitle, message_colour::Blue);
+    ShowMessage(ui::text(texts::kTitle), message_colour::Blue);
     ShowFace(strFaceSmile);
     ShowBoardInOrder();
 }

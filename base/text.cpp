@@ -38,4 +38,20 @@ std::string partOfText(const std::string& text, int start, int count)
     return text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count));
 }
 
+std::string fillIn(const std::string& text, std::initializer_list<std::string> values)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const size_t n = static_cast<size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && n < values.size()) {
+            out += values.begin()[n];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 } // namespace base

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace base {
@@ -19,5 +20,9 @@ long textToNumber(const std::string& text);
 
 // Characters by position (from 1) and count; clipped to the text.
 std::string partOfText(const std::string& text, int start, int count);
+
+// A template's %1 to %9 each replaced by its value, in one pass: a value
+// that itself holds "%2" (a folder's name, say) is left as it is.
+std::string fillIn(const std::string& text, std::initializer_list<std::string> values);
 
 } // namespace base

@@ -5,6 +5,7 @@
 #include "contents/kinds.h"
 #include "contents/spoken.h"
 #include "base/text.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -37,9 +38,11 @@ void frmPairwickGame::NextContentKind()
 {
     const ContentKindRow& next = ContentKindRowOf(ContentKindRowOf(strContentKind).next);
     strContentKind = next.kind;
-    frameBoxArray.setCaption(next.caption);
+    frameBoxArray.setCaption(CaptionOf(next.kind));
     ShowBoardInOrder();
 }
+
+std::string frmPairwickGame::CaptionOf(ContentKind kind) const { return ui::text(ContentKindRowOf(kind).caption); }
 
 void frmPairwickGame::DrawBox()
 {

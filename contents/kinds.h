@@ -5,6 +5,7 @@
 
 #include "app/board.h"
 #include "app/content_kind.h"
+#include "core/text.h"
 
 #include <array>
 #include <cstddef>
@@ -36,12 +37,13 @@ constexpr GridSegment ParseSegment(std::string_view text)
 
 // What one pair is in one kind: what the box shows, one of a printed digit
 // (Digit), a printed text (Symbol) or the texts of four to six segments
-// (Shape, Lines); and the words a screen reader says for it.
+// (Shape, Lines); and the words a screen reader says for it, which for a
+// digit are the digit itself.
 struct PairContents {
     std::int16_t digit = 0;
     const char* text = nullptr;
     std::array<const char*, kMostSegments> segments{};
-    const char* spoken = nullptr;
+    core::Text spoken{};
 };
 
 template <typename T>
@@ -53,7 +55,7 @@ using PerPair = std::array<T, static_cast<std::size_t>(kPairs)>;
 struct ContentKindRow {
     ContentKind kind;
     const char* name;
-    const char* caption;
+    core::Text caption;
     ContentKind next;
     PerPair<PairContents> pairs;
 };

@@ -1,9 +1,12 @@
 #include "contents/spoken.h"
 
+#include "base/text.h"
 #include "contents/kinds.h"
+#include "ui/texts.h"
 
 std::string SpokenContents(ContentKind kind, int pair)
 {
     if (pair < 1 || pair > kPairs) return {};
-    return ContentKindRowOf(kind).pairs[static_cast<std::size_t>(pair - 1)].spoken;
+    const PairContents& contents = ContentKindRowOf(kind).pairs[static_cast<std::size_t>(pair - 1)];
+    return kind == ContentKind::Digit ? base::numberToText(contents.digit) : ui::text(contents.spoken);
 }

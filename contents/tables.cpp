@@ -44,56 +44,56 @@ constexpr std::array<ContentKindRow, kContentKinds> onePerKind(const ContentKind
 }
 
 constexpr auto kKinds = onePerKind({
-    {ContentKind::Digit, "Digit", "Match Digits", ContentKind::Symbol, onePerPair({
-        {.digit = 0, .spoken = "0"},
-        {.digit = 1, .spoken = "1"},
-        {.digit = 2, .spoken = "2"},
-        {.digit = 3, .spoken = "3"},
-        {.digit = 4, .spoken = "4"},
-        {.digit = 5, .spoken = "5"},
-        {.digit = 6, .spoken = "6"},
-        {.digit = 7, .spoken = "7"},
-        {.digit = 8, .spoken = "8"},
-        {.digit = 9, .spoken = "9"},
+    {ContentKind::Digit, "Digit", GAME_TEXT("Contents", "Match Digits"), ContentKind::Symbol, onePerPair({
+        {.digit = 0},
+        {.digit = 1},
+        {.digit = 2},
+        {.digit = 3},
+        {.digit = 4},
+        {.digit = 5},
+        {.digit = 6},
+        {.digit = 7},
+        {.digit = 8},
+        {.digit = 9},
     })},
     // A symbol stands where a printed digit stands: one blank, then the symbol.
-    {ContentKind::Symbol, "Symbol", "Match Symbols", ContentKind::Shape, onePerPair({
-        {.text = " ~", .spoken = "tilde"},
-        {.text = " !", .spoken = "exclamation mark"},
-        {.text = " @", .spoken = "at sign"},
-        {.text = " #", .spoken = "number sign"},
-        {.text = " $", .spoken = "dollar sign"},
-        {.text = " %", .spoken = "percent sign"},
-        {.text = " &", .spoken = "ampersand"},
-        {.text = " *", .spoken = "asterisk"},
-        {.text = " +", .spoken = "plus sign"},
-        {.text = " \\", .spoken = "backslash"},
+    {ContentKind::Symbol, "Symbol", GAME_TEXT("Contents", "Match Symbols"), ContentKind::Shape, onePerPair({
+        {.text = " ~", .spoken = GAME_TEXT("Contents", "tilde")},
+        {.text = " !", .spoken = GAME_TEXT("Contents", "exclamation mark")},
+        {.text = " @", .spoken = GAME_TEXT("Contents", "at sign")},
+        {.text = " #", .spoken = GAME_TEXT("Contents", "number sign")},
+        {.text = " $", .spoken = GAME_TEXT("Contents", "dollar sign")},
+        {.text = " %", .spoken = GAME_TEXT("Contents", "percent sign")},
+        {.text = " &", .spoken = GAME_TEXT("Contents", "ampersand")},
+        {.text = " *", .spoken = GAME_TEXT("Contents", "asterisk")},
+        {.text = " +", .spoken = GAME_TEXT("Contents", "plus sign")},
+        {.text = " \\", .spoken = GAME_TEXT("Contents", "backslash")},
     })},
     // Closed outlines: every segment starts where the one before it ends.
-    {ContentKind::Shape, "Shape", "Match Shapes", ContentKind::Lines, onePerPair({
-        {.segments = {" 3 3 3-3", " 3-3-3-3", "-3-3-3 3", "-3 3 3 3"}, .spoken = "a square"},
-        {.segments = {" 2 4 2-4", " 2-4-2-4", "-2-4-2 4", "-2 4 2 4"}, .spoken = "an upright rectangle"},
-        {.segments = {" 0 4 4 0", " 4 0 0-4", " 0-4-4 0", "-4 0 0 4"}, .spoken = "a diamond"},
-        {.segments = {" 0 4 2 0", " 2 0 0-4", " 0-4-2 0", "-2 0 0 4"}, .spoken = "a narrow rhombus"},
-        {.segments = {" 4 1 2-2", " 2-2-4-2", "-4-2-2 1", "-2 1 4 1"}, .spoken = "a parallelogram"},
-        {.segments = {" 2 3 4-3", " 4-3-4-3", "-4-3-2 3", "-2 3 2 3"}, .spoken = "a trapezoid"},
-        {.segments = {" 0 4 4 2", " 4 2 0-4", " 0-4-4 2", "-4 2 0 4"}, .spoken = "a kite"},
-        {.segments = {" 0 4 4-3", " 4-3-4-3", "-4-3 0 4", " 0 4 4-3"}, .spoken = "a triangle"},
-        {.segments = {" 4-3-3-3", "-3-3-3 4", "-3 4 4-3", " 4-3-3-3"}, .spoken = "a right triangle"},
-        {.segments = {" 2 3 4 0", " 4 0 2-3", " 2-3-2-3", "-2-3-4 0", "-4 0-2 3", "-2 3 2 3"}, .spoken = "a hexagon"},
+    {ContentKind::Shape, "Shape", GAME_TEXT("Contents", "Match Shapes"), ContentKind::Lines, onePerPair({
+        {.segments = {" 3 3 3-3", " 3-3-3-3", "-3-3-3 3", "-3 3 3 3"}, .spoken = GAME_TEXT("Contents", "a square")},
+        {.segments = {" 2 4 2-4", " 2-4-2-4", "-2-4-2 4", "-2 4 2 4"}, .spoken = GAME_TEXT("Contents", "an upright rectangle")},
+        {.segments = {" 0 4 4 0", " 4 0 0-4", " 0-4-4 0", "-4 0 0 4"}, .spoken = GAME_TEXT("Contents", "a diamond")},
+        {.segments = {" 0 4 2 0", " 2 0 0-4", " 0-4-2 0", "-2 0 0 4"}, .spoken = GAME_TEXT("Contents", "a narrow rhombus")},
+        {.segments = {" 4 1 2-2", " 2-2-4-2", "-4-2-2 1", "-2 1 4 1"}, .spoken = GAME_TEXT("Contents", "a parallelogram")},
+        {.segments = {" 2 3 4-3", " 4-3-4-3", "-4-3-2 3", "-2 3 2 3"}, .spoken = GAME_TEXT("Contents", "a trapezoid")},
+        {.segments = {" 0 4 4 2", " 4 2 0-4", " 0-4-4 2", "-4 2 0 4"}, .spoken = GAME_TEXT("Contents", "a kite")},
+        {.segments = {" 0 4 4-3", " 4-3-4-3", "-4-3 0 4", " 0 4 4-3"}, .spoken = GAME_TEXT("Contents", "a triangle")},
+        {.segments = {" 4-3-3-3", "-3-3-3 4", "-3 4 4-3", " 4-3-3-3"}, .spoken = GAME_TEXT("Contents", "a right triangle")},
+        {.segments = {" 2 3 4 0", " 4 0 2-3", " 2-3-2-3", "-2-3-4 0", "-4 0-2 3", "-2 3 2 3"}, .spoken = GAME_TEXT("Contents", "a hexagon")},
     })},
     // Lines through the centre of the box; several figures draw a line twice.
-    {ContentKind::Lines, "Lines", "Match Crossed Lines", ContentKind::Digit, onePerPair({
-        {.segments = {" 0 2 0-2", " 2 0-2 0", " 0 2 0-2", " 2 0-2 0"}, .spoken = "a small plus"},
-        {.segments = {" 2 2-2-2", " 2-2-2 2", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a small cross"},
-        {.segments = {" 0 2 0-2", " 2 0-2 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a small star"},
-        {.segments = {" 0 4 0-4", " 4 0-4 0", " 0 4 0-4", " 4 0-4 0"}, .spoken = "a large plus"},
-        {.segments = {" 4 4-4-4", " 4-4-4 4", " 4 4-4-4", " 4-4-4 4"}, .spoken = "a large cross"},
-        {.segments = {" 0 4 0-4", " 4 0-4 0", " 4 4-4-4", " 4-4-4 4"}, .spoken = "a large star"},
-        {.segments = {" 0 2 0-2", " 2 0-2 0", " 4 4-4-4", " 4-4-4 4"}, .spoken = "a small plus in a large cross"},
-        {.segments = {" 0 4 0-4", " 4 0-4 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a large plus with a small cross"},
-        {.segments = {" 0 4 0-4", " 0 4 0-4", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a long upright line with a small cross"},
-        {.segments = {" 4 0-4 0", " 4 0-4 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = "a long level line with a small cross"},
+    {ContentKind::Lines, "Lines", GAME_TEXT("Contents", "Match Crossed Lines"), ContentKind::Digit, onePerPair({
+        {.segments = {" 0 2 0-2", " 2 0-2 0", " 0 2 0-2", " 2 0-2 0"}, .spoken = GAME_TEXT("Contents", "a small plus")},
+        {.segments = {" 2 2-2-2", " 2-2-2 2", " 2 2-2-2", " 2-2-2 2"}, .spoken = GAME_TEXT("Contents", "a small cross")},
+        {.segments = {" 0 2 0-2", " 2 0-2 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = GAME_TEXT("Contents", "a small star")},
+        {.segments = {" 0 4 0-4", " 4 0-4 0", " 0 4 0-4", " 4 0-4 0"}, .spoken = GAME_TEXT("Contents", "a large plus")},
+        {.segments = {" 4 4-4-4", " 4-4-4 4", " 4 4-4-4", " 4-4-4 4"}, .spoken = GAME_TEXT("Contents", "a large cross")},
+        {.segments = {" 0 4 0-4", " 4 0-4 0", " 4 4-4-4", " 4-4-4 4"}, .spoken = GAME_TEXT("Contents", "a large star")},
+        {.segments = {" 0 2 0-2", " 2 0-2 0", " 4 4-4-4", " 4-4-4 4"}, .spoken = GAME_TEXT("Contents", "a small plus in a large cross")},
+        {.segments = {" 0 4 0-4", " 4 0-4 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = GAME_TEXT("Contents", "a large plus with a small cross")},
+        {.segments = {" 0 4 0-4", " 0 4 0-4", " 2 2-2-2", " 2-2-2 2"}, .spoken = GAME_TEXT("Contents", "a long upright line with a small cross")},
+        {.segments = {" 4 0-4 0", " 4 0-4 0", " 2 2-2-2", " 2-2-2 2"}, .spoken = GAME_TEXT("Contents", "a long level line with a small cross")},
     })},
 });
 
@@ -110,7 +110,8 @@ constexpr int segmentCount(const PairContents& pair)
 // with no gap between them.
 constexpr bool fitsItsKind(ContentKind kind, const PairContents& pair)
 {
-    if (!pair.spoken || !*pair.spoken) return false;
+    const bool spoken = pair.spoken.source && *pair.spoken.source;
+    if (spoken != (kind != ContentKind::Digit)) return false;
     const int n = segmentCount(pair);
     for (int s = n; s < kMostSegments; ++s)
         if (pair.segments[static_cast<std::size_t>(s)]) return false;

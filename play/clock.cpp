@@ -3,6 +3,7 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/text.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -11,16 +12,16 @@ constexpr int kTimeLimitSeconds = 3600;
 struct RatingBand {
     int belowTries;          // the band holds the tries below this
     std::string frmPairwickGame::*faceWhileOpen;
-    const char* text;
+    core::Text text;
 };
 
 // The first band whose bound lies above the tries applies.
 const RatingBand kBands[] = {
-    {14, &frmPairwickGame::strFaceLaugh, "You deserve an A!"},
-    {21, &frmPairwickGame::strFaceSmile, "My dad will give me 50 bucks if I get an A in this class!"},
-    {29, &frmPairwickGame::strFaceSmile, "How do you auto-select the contents of a text box?"},
-    {38, &frmPairwickGame::strFaceFlatmouth, "Hours of practice will make you better!"},
-    {32767, &frmPairwickGame::strFaceFrown, "Show me a good loser and I'll show you a REAL loser!"},
+    {14, &frmPairwickGame::strFaceLaugh, GAME_TEXT("Ratings", "You deserve an A!")},
+    {21, &frmPairwickGame::strFaceSmile, GAME_TEXT("Ratings", "My dad will give me 50 bucks if I get an A in this class!")},
+    {29, &frmPairwickGame::strFaceSmile, GAME_TEXT("Ratings", "How do you auto-select the contents of a text box?")},
+    {38, &frmPairwickGame::strFaceFlatmouth, GAME_TEXT("Ratings", "Hours of practice will make you better!")},
+    {32767, &frmPairwickGame::strFaceFrown, GAME_TEXT("Ratings", "Show me a good loser and I'll show you a REAL loser!")},
 };
 
 std::string clockCaption(int seconds)
@@ -40,7 +41,7 @@ void frmPairwickGame::tmrGameTime_Timer()
     }
     // The 3600th second: the caption stays at 59:59.
     FinishLostGame();
-    ShowMessageBox("Did you fall asleep?");
+    ShowMessageBox(ui::text(GAME_TEXT("Message boxes", "Did you fall asleep?")));
 }
 
 void frmPairwickGame::tmrWonGame_Timer()
@@ -52,12 +53,13 @@ void frmPairwickGame::tmrWonGame_Timer()
 void frmPairwickGame::FinishWonGame()
 {
     EndGame();
-    SetMessage("Game Finished", message_colour::Blue);
-    form.announce("Game Finished. " + SpokenTries() + ", " + SpokenTime());
+    SetMessage(ui::text(GAME_TEXT("Message line", "Game Finished")), message_colour::Blue);
+    // "Game Finished. 12 tries, 1 minute 5 seconds"
+    form.announce(base::fillIn(ui::text(GAME_TEXT("Speech at the end", "%1. %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenTime()}));
     for (const RatingBand& band : kBands) {
         if (intNumTries < band.belowTries) {
             ShowFace(this->*band.faceWhileOpen);
-            ShowMessageBox(band.text);
+            ShowMessageBox(ui::text(band.text));
             break;
         }
     }
@@ -67,7 +69,8 @@ void frmPairwickGame::FinishWonGame()
 void frmPairwickGame::FinishLostGame()
 {
     EndGame();
-    SetMessage("You lost!", message_colour::Red);
-    form.announce("You lost! " + SpokenTries() + ", " + SpokenTime());
+    SetMessage(ui::text(GAME_TEXT("Message line", "You lost!")), message_colour::Red);
+    // "You lost! 1000 tries, 12 minutes 5 seconds"
+    form.announce(base::fillIn(ui::text(GAME_TEXT("Speech at the end", "%1 %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenTime()}));
     ShowFace(strFaceFrown);
 }

@@ -7,6 +7,7 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/text.h"
+#include "ui/texts.h"
 
 #include <optional>
 #include <utility>
@@ -111,34 +112,37 @@ void frmPairwickGame::FocusNearestBox(std::int16_t from)
     else picExpression2.setFocus();
 }
 
-namespace {
-
-std::string counted(int n, const char* one, const char* many) { return base::numberToText(n) + " " + (n == 1 ? one : many); }
-
-} // namespace
-
-std::string frmPairwickGame::SpokenTries() const { return counted(intNumTries, "try", "tries"); }
-std::string frmPairwickGame::SpokenMatches() const { return counted(intNumMatches, "match", "matches"); }
+std::string frmPairwickGame::SpokenTries() const { return ui::text(GAME_COUNTED("Speech", "%n tries"), intNumTries); }
+std::string frmPairwickGame::SpokenMatches() const { return ui::text(GAME_COUNTED("Speech", "%n matches"), intNumMatches); }
 
 std::string frmPairwickGame::SpokenTime() const
 {
     const int minutes = intGameSeconds / 60, seconds = intGameSeconds % 60;
-    if (minutes == 0) return counted(seconds, "second", "seconds");
-    return counted(minutes, "minute", "minutes") + (seconds ? " " + counted(seconds, "second", "seconds") : "");
+    const std::string spokenSeconds = ui::text(GAME_COUNTED("Speech", "%n seconds"), seconds);
+    if (minutes == 0) return spokenSeconds;
+    const std::string spokenMinutes = ui::text(GAME_COUNTED("Speech", "%n minutes"), minutes);
+    if (seconds == 0) return spokenMinutes;
+    // "1 minute 5 seconds"
+    return base::fillIn(ui::text(GAME_TEXT("Speech", "%1 %2")), {spokenMinutes, spokenSeconds});
 }
 
-void frmPairwickGame::TellNumbers() { form.announce(SpokenTries() + ", " + SpokenMatches() + ", " + SpokenTime()); }
+void frmPairwickGame::TellNumbers()
+{
+    // "5 tries, 2 matches, 1 minute 5 seconds"
+    form.announce(base::fillIn(ui::text(GAME_TEXT("Speech", "%1, %2, %3")), {SpokenTries(), SpokenMatches(), SpokenTime()}));
+}
 
 // A box is spoken as covered, showing its contents, or taken off; one that
 // has the focus says what it now shows as it is uncovered.
 std::string frmPairwickGame::SpokenBoxState(std::int16_t index) const
 {
     const ui::PictureBox& box = picBox(index);
-    if (!box.visible()) return "taken off";
-    return box.spokenContents().empty() ? "covered" : "shows " + box.spokenContents();
+    if (!box.visible()) return ui::text(GAME_TEXT("Board", "taken off"));
+    if (box.spokenContents().empty()) return ui::text(GAME_TEXT("Board", "covered"));
+    return base::fillIn(ui::text(GAME_TEXT("Board", "shows %1")), {box.spokenContents()});
 }
 
 void frmPairwickGame::SayWhatBoxShows(std::int16_t index)
 {
-    form.announce(picBox(index).spokenName() + ", shows " + picBox(index).spokenContents());
+    form.announce(base::fillIn(ui::text(GAME_TEXT("Board", "%1, shows %2")), {picBox(index).spokenName(), picBox(index).spokenContents()}));
 }

@@ -1,6 +1,7 @@
 #include "ui/qt_services.h"
 
 #include "core/timer.h"
+#include "ui/texts.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -93,7 +94,7 @@ void QtTextWindow::show(const std::string& title, const std::string& text)
         view->setReadOnly(true);
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
         view->setFont(fixedFont());
-        auto* close = new QPushButton(QStringLiteral("&Close"), window_.get());
+        auto* close = new QPushButton(QString::fromStdString(ui::text(GAME_TEXT("Help", "&Close"))), window_.get());
         QObject::connect(close, &QPushButton::clicked, window_.get(), &QWidget::close);
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
         QObject::connect(escape, &QShortcut::activated, window_.get(), &QWidget::close);

@@ -6,10 +6,12 @@ TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils strace desktop-file-ut
 BENCH_PACKAGES=(valgrind lmemory libxdamage1 libxtst6)
 # The Windows program, built here with mingw-w64 and tried under Wine
 # (scripts/build-windows.sh): the cross compilers, Wine, the host's Qt for
-# its build tools, and what Qt's own build takes: Ninja, perl for its header
-# script, xz and patch for Debian's source and its security fixes.
+# its build tools (moc, rcc, and lrelease with its CMake package, which
+# compile the English catalogue into the program), and what Qt's own build
+# takes: Ninja, perl for its header script, xz and patch for Debian's source
+# and its security fixes.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine cmake ninja-build qt6-base-dev qt6-base-dev-tools
-                  xz-utils perl patch)
+                  qt6-tools-dev qt6-l10n-tools xz-utils perl patch)
 # Trying that program under Wine on Xvfb (scripts/try-windows.sh).
 WINDOWS_TRY_PACKAGES=(wine64 fonts-wine fonts-liberation xvfb x11-utils imagemagick xdotool)
 # The Windows pass of ./test.sh (scripts/test-windows-pass.sh): the cross

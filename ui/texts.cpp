@@ -15,9 +15,11 @@ std::deque<std::unique_ptr<QTranslator>>& catalogues()
 {
     static std::deque<std::unique_ptr<QTranslator>> all = [] {
         std::deque<std::unique_ptr<QTranslator>> list;
+        // Built into the program: missing, it is a build's fault, and the
+        // game goes on with its counts as written ("%n tries").
         auto english = std::make_unique<QTranslator>();
-        if (!english->load(QStringLiteral(":/i18n/pairwick_en.qm"))) qFatal("the program's English plural forms are missing");
-        list.push_back(std::move(english));
+        if (english->load(QStringLiteral(":/i18n/pairwick_en.qm"))) list.push_back(std::move(english));
+        else qWarning("Pairwick Game: the English plural forms are missing from the program");
         return list;
     }();
     return all;

@@ -5,10 +5,12 @@
 // A text written outside the markers, or an English word joined in code,
 // shows here as it is.
 #include "tests/support/harness.h"
+#include "ui/qt_services.h"
 #include "ui/texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -119,6 +121,22 @@ private slots:
         h->clickButton(g().cmdChange);
         look();
         QVERIFY(ear->heard.size() > 20);
+        QVERIFY2(untranslated.empty(), qPrintable(QStringList(untranslated.begin(), untranslated.end()).join("\n")));
+    }
+
+    // The game's own help window: its title is the game's, its button the toolkit layer's.
+    void theHelpWindowsButtonIsTranslated()
+    {
+        ui::QtTextWindow help;
+        help.show("title", "text");
+        int buttons = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (window->objectName() == QLatin1String("helpWindow")) {
+                note(button->text(), "help window");
+                ++buttons;
+            }
+        QCOMPARE(buttons, 1);
         QVERIFY2(untranslated.empty(), qPrintable(QStringList(untranslated.begin(), untranslated.end()).join("\n")));
     }
 

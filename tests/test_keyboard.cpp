@@ -349,7 +349,11 @@ private slots:
         h->clickBox(2);
         h->advance(3600 * 1000);
         QCOMPARE(h->phase(), std::string("Game over"));
-        QCOMPARE(ear.texts().back(), std::string("You lost! 1 try, 60 minutes"));
+        // As the clock reads: the last second shown is 59:59.
+        QCOMPARE(g().lblGameTime.caption(), std::string("59:59"));
+        QCOMPARE(ear.texts().back(), std::string("You lost! 1 try, 59 minutes 59 seconds"));
+        key(Qt::Key_T);
+        QCOMPARE(ear.texts().back(), std::string("1 try, 0 matches, 59 minutes 59 seconds"));
     }
 
     void thePressActionPicksABox()
@@ -457,8 +461,8 @@ private slots:
             "Box 2, shows 1", "Guess the matching box.",
             "Box 3, shows 2", "Sorry, try again. 1 try, 0 matches",
             "Click on a green box.",
-            "<<Game Paused>>",
-            "Click on a green box.",
+            "Game paused.",
+            "Game resumed.", "Click on a green box.",
             "Box 5, shows 4", "Guess the matching box.",
             "You found a match! 2 tries, 1 match",
         };
@@ -513,7 +517,7 @@ private slots:
         h->clickButton(g().cmdStart);
         ScreenReaderEar ear;
         h->clickButton(g().cmdStart);
-        QCOMPARE(ear.texts(), std::vector<std::string>{"<<Game Paused>>"});
+        QCOMPARE(ear.texts(), std::vector<std::string>{"Game paused."});
     }
 };
 

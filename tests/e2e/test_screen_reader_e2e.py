@@ -3,6 +3,7 @@ uncovers it, and with Orca listening (its speech read from its debug log)
 a keyboard player hears the contents it uncovers, the result of every try
 with the tries and matches so far, the prompt, the pause, the end of the
 game with its tries and time, the numbers on asking (T), and the rating;
+a pause and a resume each said as what they did, no decoration read out,
 and no button with a caption gone stale."""
 
 import os
@@ -68,8 +69,9 @@ def test(start):
     s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
     start_game(s)
     s.key("alt+p")
-    s.wait_for_orca(lambda: "<<Game Paused>>" in " ".join(spoken(log)), "Orca to say the game is paused")
+    s.wait_for_orca(lambda: any("Game paused." in line for line in spoken(log)), "Orca to say the game is paused")
     s.key("alt+r")
+    s.wait_for_orca(lambda: any("Game resumed." in line for line in spoken(log)), "Orca to say the game goes on")
     s.key(*["Tab"] * 5)
     player = ListeningPlayer(s, log)
     player.wait_for_focus("Tab brings the focus to the board")
@@ -97,6 +99,9 @@ def test(start):
     s.key("t")
     asked = "%d tries, 10 matches" % player.tries
     s.wait_for_orca(lambda: asked in " ".join(spoken(log)), "Orca to say %r on T" % asked)
+    said = spoken(log)
+    check(not any("<<" in line or ">>" in line for line in said),
+          "Orca read out no decoration: %r" % [line for line in said if "<<" in line or ">>" in line])
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 

@@ -4,7 +4,8 @@ a keyboard player hears the contents it uncovers, the result of every try
 with the tries and matches so far, the prompt, the pause, the end of the
 game with its tries and time, the numbers on asking (T), and the rating;
 a pause and a resume each said as what they did, no decoration read out,
-and no button with a caption gone stale."""
+and no button with a caption gone stale; and the new kind of contents on
+each Change Contents."""
 
 import os
 import re
@@ -102,6 +103,20 @@ def test(start):
     said = spoken(log)
     check(not any("<<" in line or ">>" in line for line in said),
           "Orca read out no decoration: %r" % [line for line in said if "<<" in line or ">>" in line])
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+    # Change Contents says the new kind as the frame's caption reads (Orca
+    # ends it with a full stop; the board's own name, "Match Digits panel",
+    # is no answer), round the four kinds.
+    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
+    s = start(screen_reader=log)
+    s.open_game()
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    for kind in ("Match Symbols", "Match Shapes", "Match Crossed Lines", "Match Digits"):
+        s.key("alt+c")
+        s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)),
+                        "Orca to say %r on Alt+C" % kind)
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 

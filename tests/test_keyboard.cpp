@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -266,6 +267,29 @@ private slots:
         h->clickButton(g().cmdStart);
         QVERIFY(!faceShowsFocus());
         QCOMPARE(h->grab("picExpression1"), h->grab("picExpression2"));
+    }
+
+    // What the screen shows, not a drawing made afresh for the test: the
+    // moment the player turns from the mouse to the keyboard, the face with
+    // the focus shows its frame, and loses it the moment they turn back.
+    void theScreenShowsTheTurnFromTheMouseToTheKeyboard()
+    {
+        const auto screenShowsFrame = [this] {
+            QCoreApplication::processEvents();   // the paints asked for, onto the screen
+            QWidget* face = h->widget("picExpression2");
+            const QImage screen = h->window()->screen()->grabWindow(h->window()->winId()).toImage();
+            const QPoint at = face->mapTo(h->window(), QPoint(0, 0));
+            return screen.pixel(at + QPoint(0, 0)) == kFocusFrame && screen.pixel(at + QPoint(1, 1)) == kFocusFrame &&
+                   screen.pixel(at + QPoint(31, 16)) == kFocusFrame && screen.pixel(at + QPoint(16, 30)) == kFocusFrame;
+        };
+        h->clickButton(g().cmdStart);   // by mouse: the focus on the right face, unseen
+        QCOMPARE(h->focused(), std::string("picExpression2"));
+        QVERIFY(!screenShowsFrame());
+        key(Qt::Key_A);                 // a key that means nothing on a face
+        QVERIFY(screenShowsFrame());
+        QTest::mouseClick(h->window(), Qt::LeftButton, {}, QPoint(2, 2));   // the window's bare back
+        QCOMPARE(h->focused(), std::string("picExpression2"));
+        QVERIFY(!screenShowsFrame());
     }
 
     // From either face the arrows go to the board: to the box nearest the

@@ -120,6 +120,23 @@ def test(start):
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 
+    # With no viewer for text on the desktop, the game's own help window is
+    # read line by line as the caret goes down.
+    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
+    s = start(screen_reader=log, env={"PATH": os.path.dirname(log)})
+    s.open_game()
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    s.key("alt+h")
+    s.wait_for_window(title="Pairwick Game Help")
+    s.wait_for_orca(lambda: any("Pairwick Game Help" in line for line in spoken(log)), "Orca to present the help window")
+    for downs, line in ((3, "A memory game of matching pairs for one player."), (2, "THE BOARD")):
+        s.key(*["Down"] * downs)
+        s.wait_for_orca(lambda: any(said.startswith(line) for said in spoken(log)), "Orca to read the line %r" % line)
+    s.key("Escape")
+    s.focus()
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
 
 if __name__ == "__main__":
     sys.exit(main(test))

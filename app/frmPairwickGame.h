@@ -110,6 +110,7 @@ public:
     void tmrWonGame_Timer();
     void FinishWonGame();
     void FinishLostGame();
+    int ShownSeconds() const;   // as the clock reads: 59:59 at the most
 
     // --- Picks and matching (play/picks.cpp) ---
     void picBox_Click(std::int16_t index);

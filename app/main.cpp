@@ -14,7 +14,7 @@ namespace {
 std::string noDisplayLine(const char* programPath)
 {
     return base::fillIn(ui::text(GAME_TEXT("Start-up", "Pairwick Game needs a graphical display and none could be reached; "
-                                                       "without a desktop, run it as: xvfb-run -a %1")),
+                                                       "without a desktop, install the package xvfb and run it as: xvfb-run -a %1")),
                         {programPath ? programPath : "pairwick-game"});
 }
 
@@ -23,6 +23,10 @@ std::string noDisplayLine(const char* programPath)
 std::string cannotStartLine(const char* programPath, const std::string& plugin, const std::string& display)
 {
     if (plugin.empty()) return noDisplayLine(programPath);
+    if (!display.empty() && plugin.rfind("wayland", 0) == 0)
+        return base::fillIn(ui::text(GAME_TEXT("Start-up", "Pairwick Game could not start with the Qt platform plugin '%1': nothing "
+                                                           "answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.")),
+                            {plugin, display});
     if (display.empty())
         return base::fillIn(ui::text(GAME_TEXT("Start-up", "Pairwick Game could not start: the Qt platform plugin '%1' could not be loaded.")),
                             {plugin});

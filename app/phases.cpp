@@ -18,8 +18,13 @@ void frmPairwickGame::cmdStart_Click()
 void frmPairwickGame::cmdChange_Click()
 {
     if (blnGameOver) ResetDisplay();
-    if (!blnGameInProgress) NextContentKind();
-    else AbortGame();
+    if (!blnGameInProgress) {
+        NextContentKind();
+        // Said as the frame's caption reads: "Match Symbols".
+        form.announce(CaptionOf(strContentKind));
+    } else {
+        AbortGame();
+    }
 }
 
 void frmPairwickGame::StartGame()
@@ -47,7 +52,10 @@ void frmPairwickGame::PauseGame()
     tmrGameTime.setEnabled(false);
     tmrCheerleader.setEnabled(false);
     ShowFace(blnLastTryMatched ? strFaceSmile : strFaceFlatmouth);
-    ShowMessage(ui::text(GAME_TEXT("Message line", "<<Game Paused>>")), message_colour::Black);
+    // The line's decoration is for the eye: a screen reader would read the
+    // angle brackets out.
+    SetMessage(ui::text(GAME_TEXT("Message line", "<<Game Paused>>")), message_colour::Black);
+    form.announce(ui::text(GAME_TEXT("Speech", "Game paused.")));
     cmdStart.setCaption(ui::text(GAME_TEXT("Buttons", "&Resume Game")));
     // A pending blanking, hiding or won-game finish still happens during the pause.
 }
@@ -57,6 +65,7 @@ void frmPairwickGame::ResumeGame()
     blnGamePaused = false;
     picExpression2.setFocus();
     frameBoxArray.setVisible(true);
+    form.announce(ui::text(GAME_TEXT("Speech", "Game resumed.")));
     tmrCheerleader_Timer();
     cmdStart.setCaption(ui::text(texts::kPauseGame));
     tmrGameTime.setEnabled(true);
@@ -66,6 +75,7 @@ void frmPairwickGame::AbortGame()
 {
     EndGame();
     ResetDisplay();
+    form.announce(ui::text(GAME_TEXT("Speech", "Game aborted. The board is shown in order.")));
 }
 
 void frmPairwickGame::EndGame()

@@ -24,7 +24,7 @@ namespace {
 CannotStart g_cannotStart;
 QtMessageHandler g_previousHandler = nullptr;
 QString g_plugin;        // the platform plugin Qt could not load, as Qt names it
-QString g_display;       // the display the X11 plugin could not reach
+QString g_display;       // the display the X11 plugin could not reach, or the Wayland one nothing answered at
 std::vector<std::pair<QtMsgType, QString>> g_held;
 
 QString quoted(const QString& message, const QString& after)
@@ -44,6 +44,13 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         const std::string line = g_cannotStart(g_plugin.toStdString(), g_display.toStdString());
         std::fprintf(stderr, "%s\n", line.c_str());
         std::_Exit(1);
+    }
+    // The Wayland plugin finds nothing at WAYLAND_DISPLAY: no compositor
+    // answered there (Qt then says only that the plugin could not load).
+    if (message.startsWith(QLatin1String("Failed to create wl_display"))) {
+        const QString named = qEnvironmentVariable("WAYLAND_DISPLAY");
+        g_display = named.isEmpty() ? QStringLiteral("wayland-0") : named;   // Qt's own choice when none is named
+        return;
     }
     // Qt's own words on the way to that fatal message: kept for our line.
     if (context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa."))) {

@@ -5,6 +5,8 @@
 #include "base/text.h"
 #include "ui/texts.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTimeLimitSeconds = 3600;
@@ -31,6 +33,10 @@ std::string clockCaption(int seconds)
 }
 
 } // namespace
+
+// The seconds the clock shows: the 3600th second ends the game with 59:59
+// on it, and the time is said as it reads.
+int frmPairwickGame::ShownSeconds() const { return std::min(intGameSeconds, static_cast<std::int16_t>(kTimeLimitSeconds - 1)); }
 
 void frmPairwickGame::tmrGameTime_Timer()
 {

@@ -117,7 +117,7 @@ std::string frmPairwickGame::SpokenMatches() const { return ui::text(GAME_COUNTE
 
 std::string frmPairwickGame::SpokenTime() const
 {
-    const int minutes = intGameSeconds / 60, seconds = intGameSeconds % 60;
+    const int minutes = ShownSeconds() / 60, seconds = ShownSeconds() % 60;
     const std::string spokenSeconds = ui::text(GAME_COUNTED("Speech", "%n seconds"), seconds);
     if (minutes == 0) return spokenSeconds;
     const std::string spokenMinutes = ui::text(GAME_COUNTED("Speech", "%n minutes"), minutes);

@@ -147,6 +147,45 @@ private slots:
         h->clickButton(g().cmdStart);
         QCOMPARE(line->text(QAccessible::Name), QString("<<Game Paused>>"));
     }
+
+    // Every command says what it did, the last one of the steps heard here:
+    // S the Start button (start, pause, resume), C Change Contents (or Abort),
+    // H Help, L the hour of play run out.
+    void everyCommandSaysWhatItDid_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("Change Contents") << "C" << QStringList{"Match Symbols"};
+        QTest::newRow("Change Contents round to digits") << "CCCC" << QStringList{"Match Digits"};
+        QTest::newRow("Change Contents after a loss") << "SLC" << QStringList{"Pairwick Game", "Match Symbols"};
+        QTest::newRow("Pause") << "SS" << QStringList{"Game paused."};
+        QTest::newRow("Help pauses") << "SH" << QStringList{"Game paused."};
+        QTest::newRow("Resume") << "SSS" << QStringList{"Game resumed.", "Click on a green box."};
+        QTest::newRow("Abort") << "SC" << QStringList{"Pairwick Game", "Game aborted. The board is shown in order."};
+        QTest::newRow("Abort while paused") << "SSC" << QStringList{"Pairwick Game", "Game aborted. The board is shown in order."};
+    }
+
+    void everyCommandSaysWhatItDid()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, heard);
+        ScreenReaderEar ear;
+        size_t before = 0;
+        for (const QChar step : steps) {
+            before = ear.heard.size();
+            if (step == 'S') h->clickButton(g().cmdStart);
+            else if (step == 'C') h->clickButton(g().cmdChange);
+            else if (step == 'H') h->clickButton(g().cmdHelp);
+            else h->advance(3600 * 1000);
+        }
+        QStringList said;
+        for (size_t i = before; i < ear.heard.size(); ++i) said << QString::fromStdString(ear.heard[i].text);
+        QCOMPARE(said, heard);
+        // What is said is true: an abort leaves the board face up in order.
+        if (heard.last().startsWith("Game aborted"))
+            for (int k = 1; k <= 20; ++k) QCOMPARE(g().intBoard(k), std::int16_t(k <= 10 ? k : k - 10));
+        QCOMPARE(g().frameBoxArray.caption(), g().CaptionOf(g().strContentKind));
+    }
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,20 +1,26 @@
-// At a fractional scale (run with QT_SCALE_FACTOR of 1.25, 1.5 and 1.75)
+// At a scale above 1 (run with QT_SCALE_FACTOR of 1.25, 1.5, 1.75 and 2)
 // every box's border is as wide on each of its four sides, and what a box
-// shows is drawn whole inside it.
+// shows is drawn whole inside it; a keyboard player's focus frame, on a box
+// and on either face, is two pixels at 1:1 scaled and rounded, on every
+// side.
 #include "tests/support/harness.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
 // How many black pixels in a row from (x, y), stepping by (dx, dy).
-int blackRun(const QImage& image, int x, int y, int dx, int dy)
+int run(const QImage& image, int x, int y, int dx, int dy, QRgb colour)
 {
     int n = 0;
-    for (; image.rect().contains(x, y) && image.pixel(x, y) == qRgb(0, 0, 0); x += dx, y += dy) ++n;
+    for (; image.rect().contains(x, y) && image.pixel(x, y) == colour; x += dx, y += dy) ++n;
     return n;
 }
+int blackRun(const QImage& image, int x, int y, int dx, int dy) { return run(image, x, y, dx, dy, qRgb(0, 0, 0)); }
 
 } // namespace
 
@@ -30,9 +36,44 @@ private slots:
         h->window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(h->window()));
         const qreal ratio = h->window()->devicePixelRatioF();
-        QVERIFY2(ratio != std::floor(ratio), "run with a fractional QT_SCALE_FACTOR");
+        QVERIFY2(ratio > 1, "run with a QT_SCALE_FACTOR above 1");
     }
     void cleanup() { h.reset(); }
+
+    // The keys as a player presses them: Alt+S starts a game with the focus
+    // on the right face, Shift+Tab goes to the left one, an arrow to the board.
+    void theFocusFrameIsAsWideOnEverySide_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("the right face") << "picExpression2" << 0 << 0;
+        QTest::newRow("the left face") << "picExpression1" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+        QTest::newRow("a box") << "picBox(1)" << int(Qt::Key_Right) << 0;
+    }
+    void theFocusFrameIsAsWideOnEverySide()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        QTest::keyClick(h->window(), Qt::Key_S, Qt::AltModifier);
+        if (qtKey) QTest::keyClick(QApplication::focusWidget(), Qt::Key(qtKey), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QString::fromStdString(h->focused()), control);
+        const qreal ratio = h->window()->devicePixelRatioF();
+        const QImage window = devicePixels(h->window()->grab().toImage());
+        QWidget* w = h->widget(qPrintable(control));
+        const QPoint at = w->mapTo(h->window(), QPoint(0, 0));
+        const QRect r(QPointF(at * ratio).toPoint(), (QSizeF(w->size()) * ratio).toSize());
+        const int border = blackRun(window, r.center().x(), r.top(), 0, 1);
+        const QRect inner = r.adjusted(border, border, -border, -border);
+        const QRgb frame = qRgb(128, 0, 128);
+        const int wide = static_cast<int>(std::lround(2 * ratio));
+        const int middleX = inner.center().x(), middleY = inner.center().y();
+        QCOMPARE(run(window, middleX, inner.top(), 0, 1, frame), wide);
+        QCOMPARE(run(window, middleX, inner.bottom(), 0, -1, frame), wide);
+        QCOMPARE(run(window, inner.left(), middleY, 1, 0, frame), wide);
+        QCOMPARE(run(window, inner.right(), middleY, -1, 0, frame), wide);
+    }
 
     void everyBoxHasOneBorderWidthOnAllSides_data()
     {

@@ -3,7 +3,9 @@
 // files, and a bad face file changes nothing.
 #include "tests/support/harness.h"
 #include "platform/launcher.h"
+#include "ui/qt_services.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QDateTime>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -488,6 +491,33 @@ private slots:
         writeFile(help, "Help as it is now.\n");
         h.clickButton(g.cmdHelp);
         QCOMPARE(h.helpWindow.shown.back().text, std::string("Help as it is now.\n"));
+    }
+
+    // The game's own window, read at each press: it shows the file as it
+    // reads then, not the text of the press before, from its first line.
+    void theGamesOwnWindowShowsTheFileOfEachPress()
+    {
+        const QString folder = makeFolder(root, "help read twice", kFaces + QStringList{"PairwickGameHelp.txt"});
+        const QString help = folder + "/PairwickGameHelp.txt";
+        Harness h(folder.toStdString());
+        ui::QtTextWindow own;
+        h.helpWindow.alsoTo = &own;
+        h.launcher.succeed = false;   // no viewer starts
+        const auto shown = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "helpWindow" && w->isVisible()) return w->findChild<QPlainTextEdit*>("helpText");
+            return static_cast<QPlainTextEdit*>(nullptr);
+        };
+        h.clickButton(h.game->cmdHelp);
+        QVERIFY(shown());
+        QCOMPARE(shown()->toPlainText().toStdString(), contentsOf(help));
+        QTest::keyClick(shown(), Qt::Key_PageDown);
+        QFile::remove(help);
+        writeFile(help, "THE BOARD\nAs the help reads now.\n");
+        h.clickButton(h.game->cmdHelp);
+        QVERIFY(shown());
+        QCOMPARE(shown()->toPlainText(), QString("THE BOARD\nAs the help reads now.\n"));
+        QCOMPARE(shown()->textCursor().blockNumber(), 0);
     }
 
     // The viewer gives up only once the player has resumed the game, and

@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -268,33 +269,76 @@ private slots:
         QCOMPARE(h->grab("picExpression1"), h->grab("picExpression2"));
     }
 
-    // From a face the arrows go to the board: to the box nearest the one
-    // last picked, or the first box before any pick; Home and End to the
+    // What the screen shows, not a drawing made afresh for the test: the
+    // moment the player turns from the mouse to the keyboard, the face with
+    // the focus shows its frame, and loses it the moment they turn back.
+    void theScreenShowsTheTurnFromTheMouseToTheKeyboard()
+    {
+        const auto screenShowsFrame = [this] {
+            QCoreApplication::processEvents();   // the paints asked for, onto the screen
+            QWidget* face = h->widget("picExpression2");
+            const QImage screen = h->window()->screen()->grabWindow(h->window()->winId()).toImage();
+            const QPoint at = face->mapTo(h->window(), QPoint(0, 0));
+            return screen.pixel(at + QPoint(0, 0)) == kFocusFrame && screen.pixel(at + QPoint(1, 1)) == kFocusFrame &&
+                   screen.pixel(at + QPoint(31, 16)) == kFocusFrame && screen.pixel(at + QPoint(16, 30)) == kFocusFrame;
+        };
+        h->clickButton(g().cmdStart);   // by mouse: the focus on the right face, unseen
+        QCOMPARE(h->focused(), std::string("picExpression2"));
+        QVERIFY(!screenShowsFrame());
+        key(Qt::Key_A);                 // a key that means nothing on a face
+        QVERIFY(screenShowsFrame());
+        QTest::mouseClick(h->window(), Qt::LeftButton, {}, QPoint(2, 2));   // the window's bare back
+        QCOMPARE(h->focused(), std::string("picExpression2"));
+        QVERIFY(!screenShowsFrame());
+    }
+
+    // From either face the arrows go to the board: to the box nearest the
+    // one last picked, or the first box before any pick; Home and End to the
     // first and the last box still on it. A paused board keeps the focus.
-    // A face is no button: a press, or a key that means nothing, leaves the
-    // focus on it.
+    // A face is no button: a press (Space, Return, keypad Enter), or a key
+    // that means nothing, leaves the focus on it and picks nothing.
     void theArrowsOnAFaceGoToTheBoard_data()
     {
+        QTest::addColumn<QString>("face");
         QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("picked");    // the pair picked (boxes p and p + 10), or 0
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("Right, before a pick") << int(Qt::Key_Right) << 0 << "picBox(1)";
-        QTest::newRow("Up, before a pick") << int(Qt::Key_Up) << 0 << "picBox(1)";
-        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << "picBox(1)";
-        QTest::newRow("End") << int(Qt::Key_End) << 0 << "picBox(20)";
-        QTest::newRow("Home, box 1 taken off") << int(Qt::Key_Home) << 1 << "picBox(2)";
-        QTest::newRow("End, box 20 taken off") << int(Qt::Key_End) << 10 << "picBox(19)";
-        QTest::newRow("Left, after picking box 17") << int(Qt::Key_Left) << -7 << "picBox(17)";
-        QTest::newRow("Down, after 18 went") << int(Qt::Key_Down) << 8 << "picBox(13)";
-        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << "picExpression2";
-        QTest::newRow("Return, after picking box 17") << int(Qt::Key_Return) << -7 << "picExpression2";
-        QTest::newRow("A letter but T") << int(Qt::Key_A) << 0 << "picExpression2";
+        QTest::addColumn<QString>("expected");   // "the face" for the one the key was pressed on
+        struct Row {
+            const char* name;
+            int qtKey, modifiers, picked;
+            const char* expected;
+        };
+        const Row rows[] = {
+            {"Right, before a pick", Qt::Key_Right, Qt::NoModifier, 0, "picBox(1)"},
+            {"Up, before a pick", Qt::Key_Up, Qt::NoModifier, 0, "picBox(1)"},
+            {"Home", Qt::Key_Home, Qt::NoModifier, 0, "picBox(1)"},
+            {"End", Qt::Key_End, Qt::NoModifier, 0, "picBox(20)"},
+            {"Home, box 1 taken off", Qt::Key_Home, Qt::NoModifier, 1, "picBox(2)"},
+            {"End, box 20 taken off", Qt::Key_End, Qt::NoModifier, 10, "picBox(19)"},
+            {"Left, after picking box 17", Qt::Key_Left, Qt::NoModifier, -7, "picBox(17)"},
+            {"Down, after 18 went", Qt::Key_Down, Qt::NoModifier, 8, "picBox(13)"},
+            {"Space", Qt::Key_Space, Qt::NoModifier, 0, "the face"},
+            {"Return, after picking box 17", Qt::Key_Return, Qt::NoModifier, -7, "the face"},
+            {"Return", Qt::Key_Return, Qt::NoModifier, 0, "the face"},
+            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0, "the face"},
+            {"keypad Enter, after picking box 17", Qt::Key_Enter, Qt::KeypadModifier, -7, "the face"},
+            {"A letter but T", Qt::Key_A, Qt::NoModifier, 0, "the face"},
+        };
+        for (const char* face : {"picExpression1", "picExpression2"})
+            for (const Row& row : rows)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(face, row.name)))
+                    << QString(face) << row.qtKey << row.modifiers << row.picked << QString(row.expected);
     }
     void theArrowsOnAFaceGoToTheBoard()
     {
+        QFETCH(QString, face);
         QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
         QFETCH(int, picked);
         QFETCH(QString, expected);
+        if (expected == "the face") expected = face;
+        ui::PictureBox& pressedOn = face == "picExpression1" ? g().picExpression1 : g().picExpression2;
         startOrderedGame(1);
         if (picked > 0) {
             h->clickBox(picked);
@@ -304,14 +348,20 @@ private slots:
             h->clickBox(-picked + 1);
             h->clickBox(-picked + 10);   // a miss
         }
-        g().picExpression2.setFocus();
-        key(qtKey);
+        pressedOn.setFocus();
+        const QImage board = h->grab("frameBoxArray");
+        const std::string line = g().lblCheerleader.caption();
+        key(qtKey, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QString::fromStdString(h->focused()), expected);
+        if (expected == face) {   // no press on a face: nothing picked, nothing said on the line
+            QVERIFY(samePixels(h->grab("frameBoxArray"), board));
+            QCOMPARE(g().lblCheerleader.caption(), line);
+        }
 
         QTest::keyClick(h->window(), Qt::Key_P, Qt::AltModifier);   // paused: the board is hidden
-        g().picExpression2.setFocus();
-        key(qtKey);
-        QCOMPARE(h->focused(), std::string("picExpression2"));
+        pressedOn.setFocus();
+        key(qtKey, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QString::fromStdString(h->focused()), face);
     }
 
     // T on a box or a face tells the tries, the matches and the time, and
@@ -349,7 +399,11 @@ private slots:
         h->clickBox(2);
         h->advance(3600 * 1000);
         QCOMPARE(h->phase(), std::string("Game over"));
-        QCOMPARE(ear.texts().back(), std::string("You lost! 1 try, 60 minutes"));
+        // As the clock reads: the last second shown is 59:59.
+        QCOMPARE(g().lblGameTime.caption(), std::string("59:59"));
+        QCOMPARE(ear.texts().back(), std::string("You lost! 1 try, 59 minutes 59 seconds"));
+        key(Qt::Key_T);
+        QCOMPARE(ear.texts().back(), std::string("1 try, 0 matches, 59 minutes 59 seconds"));
     }
 
     void thePressActionPicksABox()
@@ -457,8 +511,8 @@ private slots:
             "Box 2, shows 1", "Guess the matching box.",
             "Box 3, shows 2", "Sorry, try again. 1 try, 0 matches",
             "Click on a green box.",
-            "<<Game Paused>>",
-            "Click on a green box.",
+            "Game paused.",
+            "Game resumed.", "Click on a green box.",
             "Box 5, shows 4", "Guess the matching box.",
             "You found a match! 2 tries, 1 match",
         };
@@ -513,7 +567,7 @@ private slots:
         h->clickButton(g().cmdStart);
         ScreenReaderEar ear;
         h->clickButton(g().cmdStart);
-        QCOMPARE(ear.texts(), std::vector<std::string>{"<<Game Paused>>"});
+        QCOMPARE(ear.texts(), std::vector<std::string>{"Game paused."});
     }
 };
 

@@ -9,6 +9,8 @@
 #include "ui/widgets.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -436,6 +438,42 @@ private slots:
     }
 
     // The real message box: one OK button, no icon on it, under every style.
+    // The game's own help window reads like a document: the text has the
+    // focus and a caret the keys move, line by line, as a screen reader
+    // reads it; it shows the text of each press, from its start; Escape
+    // closes it.
+    void theHelpWindowReadsLikeADocument()
+    {
+        ui::QtTextWindow help;
+        help.show("Pairwick Game Help", "old first line\nold second line\n");
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "helpWindow") window = w;
+        QVERIFY(window);
+        auto* view = window->findChild<QPlainTextEdit*>("helpText");
+        QVERIFY(view);
+        QTest::keyClick(view, Qt::Key_Down);
+        window->findChild<QPushButton*>()->setFocus();   // the player had gone on to Close
+        help.show("Pairwick Game Help", "THE BOARD\nTwenty green boxes\nhide ten pairs.\n");
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->toPlainText(), QString("THE BOARD\nTwenty green boxes\nhide ten pairs.\n"));
+        QCOMPARE(view->textCursor().position(), 0);   // from the start, whatever the last press left
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(read && read->textInterface());
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(view->textCursor().selectedText(), QString("Twenty green boxes"));
+        const int caret = read->textInterface()->cursorPosition();
+        int start = 0, end = 0;
+        QCOMPARE(read->textInterface()->textAtOffset(caret, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QString("Twenty green boxes"));
+        QTest::keyClick(view, Qt::Key_X);   // read only
+        QCOMPARE(view->toPlainText(), QString("THE BOARD\nTwenty green boxes\nhide ten pairs.\n"));
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
     void messageBoxHasOneOkButtonWithoutAnIcon_data()
     {
         QTest::addColumn<QString>("style");

@@ -94,6 +94,9 @@ void QtTextWindow::show(const std::string& title, const std::string& text)
         view->setReadOnly(true);
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
         view->setFont(fixedFont());
+        // Read like a document: a caret the arrows move, line by line, and a
+        // screen reader follows; the text can be selected, but not changed.
+        view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         auto* close = new QPushButton(QString::fromStdString(ui::text(GAME_TEXT("Help", "&Close"))), window_.get());
         QObject::connect(close, &QPushButton::clicked, window_.get(), &QWidget::close);
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
@@ -104,10 +107,12 @@ void QtTextWindow::show(const std::string& title, const std::string& text)
         window_->resize(metrics.horizontalAdvance(QLatin1Char('x')) * 80 + 60, metrics.lineSpacing() * 30 + 80);
     }
     window_->setWindowTitle(QString::fromStdString(title));
-    window_->findChild<QPlainTextEdit*>()->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    auto* view = window_->findChild<QPlainTextEdit*>();
+    view->setPlainText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     window_->show();
     window_->raise();
     window_->activateWindow();
+    view->setFocus();   // the text, not the Close button, is what the window is for
 }
 
 } // namespace ui

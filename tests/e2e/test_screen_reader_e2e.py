@@ -3,7 +3,9 @@ uncovers it, and with Orca listening (its speech read from its debug log)
 a keyboard player hears the contents it uncovers, the result of every try
 with the tries and matches so far, the prompt, the pause, the end of the
 game with its tries and time, the numbers on asking (T), and the rating;
-and no button with a caption gone stale."""
+a pause and a resume each said as what they did, no decoration read out,
+and no button with a caption gone stale; and the new kind of contents on
+each Change Contents."""
 
 import os
 import re
@@ -68,8 +70,9 @@ def test(start):
     s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
     start_game(s)
     s.key("alt+p")
-    s.wait_for_orca(lambda: "<<Game Paused>>" in " ".join(spoken(log)), "Orca to say the game is paused")
+    s.wait_for_orca(lambda: any("Game paused." in line for line in spoken(log)), "Orca to say the game is paused")
     s.key("alt+r")
+    s.wait_for_orca(lambda: any("Game resumed." in line for line in spoken(log)), "Orca to say the game goes on")
     s.key(*["Tab"] * 5)
     player = ListeningPlayer(s, log)
     player.wait_for_focus("Tab brings the focus to the board")
@@ -97,6 +100,40 @@ def test(start):
     s.key("t")
     asked = "%d tries, 10 matches" % player.tries
     s.wait_for_orca(lambda: asked in " ".join(spoken(log)), "Orca to say %r on T" % asked)
+    said = spoken(log)
+    check(not any("<<" in line or ">>" in line for line in said),
+          "Orca read out no decoration: %r" % [line for line in said if "<<" in line or ">>" in line])
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+    # Change Contents says the new kind as the frame's caption reads (Orca
+    # ends it with a full stop; the board's own name, "Match Digits panel",
+    # is no answer), round the four kinds.
+    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
+    s = start(screen_reader=log)
+    s.open_game()
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    for kind in ("Match Symbols", "Match Shapes", "Match Crossed Lines", "Match Digits"):
+        s.key("alt+c")
+        s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)),
+                        "Orca to say %r on Alt+C" % kind)
+    s.key("alt+x")
+    check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+    # With no viewer for text on the desktop, the game's own help window is
+    # read line by line as the caret goes down.
+    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
+    s = start(screen_reader=log, env={"PATH": os.path.dirname(log)})
+    s.open_game()
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    s.key("alt+h")
+    s.wait_for_window(title="Pairwick Game Help")
+    s.wait_for_orca(lambda: any("Pairwick Game Help" in line for line in spoken(log)), "Orca to present the help window")
+    for downs, line in ((3, "A memory game of matching pairs for one player."), (2, "THE BOARD")):
+        s.key(*["Down"] * downs)
+        s.wait_for_orca(lambda: any(said.startswith(line) for said in spoken(log)), "Orca to read the line %r" % line)
+    s.key("Escape")
+    s.focus()
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 

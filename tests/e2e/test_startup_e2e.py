@@ -20,19 +20,23 @@ def without_display():
     result = subprocess.run([sys.argv[1]], env=env, capture_output=True, text=True, timeout=30)
     lines = [line for line in result.stderr.splitlines() if line.strip()]
     check(result.returncode != 0, "with no display the program exits non-zero (got %d)" % result.returncode)
-    check(len(lines) == 1 and "xvfb-run" in lines[0], "and says so in one line: %r" % lines)
+    check(len(lines) == 1 and "xvfb-run" in lines[0] and "install the package xvfb" in lines[0],
+          "and says so in one line, with what to install: %r" % lines)
 
 
 def with_a_plugin_that_cannot_load(session):
     """A platform plugin that does not start is named in one line, status 1."""
-    for plugin, extra in (("nonexistent", {}), ("wayland", {"WAYLAND_DISPLAY": "no-such-socket"}),
-                          ("xcb", {"DISPLAY": ":1999"})):
+    for plugin, extra, named in (
+            ("nonexistent", {}, "the Qt platform plugin 'nonexistent' could not be loaded."),
+            ("xcb", {"DISPLAY": ":1999"}, "the Qt platform plugin 'xcb' could not be loaded (no display could be reached at :1999)"),
+            # The Wayland plugin is there; what is missing is a compositor.
+            ("wayland", {"WAYLAND_DISPLAY": "no-such-socket"}, "nothing answered at WAYLAND_DISPLAY (no-such-socket)"),
+            ("wayland", {"WAYLAND_DISPLAY": ""}, "nothing answered at WAYLAND_DISPLAY (wayland-0)")):
         env = dict(session.env, QT_QPA_PLATFORM=plugin, **extra)
         result = subprocess.run([sys.argv[1]], env=env, capture_output=True, text=True, timeout=30)
         lines = [line for line in result.stderr.splitlines() if line.strip()]
-        named = "the Qt platform plugin '%s' could not be loaded" % plugin
-        check(result.returncode == 1 and len(lines) == 1 and named in lines[0],
-              "a plugin that cannot load is named: %r (status %d)" % (lines, result.returncode))
+        check(result.returncode == 1 and len(lines) == 1 and named in lines[0] and "'%s'" % plugin in lines[0],
+              "a plugin that cannot start is named, and why: %r (status %d)" % (lines, result.returncode))
 
 
 def test(start):

@@ -1,8 +1,10 @@
 """The real program on Wayland, natively: under a headless weston it opens
 at its fixed size with the ordered board, drawn as under X11, names its
-desktop entry as its app_id, and SIGTERM ends it with status 0."""
+desktop entry as its app_id, asks for its fixed size (the one way a Wayland
+window says it has no maximise), and SIGTERM ends it with status 0."""
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -188,6 +190,14 @@ def test(start):
         with open(trace.name, errors="replace") as f:
             requests = f.read()
         check('set_app_id("%s")' % APP_ID in requests, "the window's app_id names its desktop entry, %s" % APP_ID)
+        # A fixed size is what a Wayland window can ask for: a compositor
+        # that draws the decoration offers no maximise for it. (Qt's own
+        # decoration, drawn where the compositor draws none, as weston's,
+        # shows a maximise button all the same, which does nothing.)
+        fixed = ["xdg_toplevel@%s.set_%s_size(%d, %d)" % (toplevel, bound, WIDTH, HEIGHT)
+                 for toplevel in set(re.findall(r"xdg_toplevel@(\d+)\.set_app_id", requests)) for bound in ("min", "max")]
+        check(fixed and all(request in requests for request in fixed),
+              "the window asks for a fixed size, %d x %d: %r" % (WIDTH, HEIGHT, re.findall(r"set_m(?:in|ax)_size\([^)]*\)", requests)))
     finally:
         weston.close()
 

@@ -1,11 +1,14 @@
-"""Under a window manager (openbox), as on a desktop: the rating's message
+"""Under a window manager (openbox), as on a desktop: the fixed window
+offers no maximise, and the rating's message
 box, Help's message box and the help window show their text on the screen
 itself, read by OCR from a screenshot of the whole screen, not of their own
 windows."""
 
 import os
+import re
 import shutil
 import sys
+import time
 import tempfile
 
 from player import Player, close_message_box, rating_for, start_game, wait_for_message_box
@@ -33,6 +36,21 @@ def test(start):
     # A won game: the rating's box lies wholly over the game's window.
     s = start(window_manager=["openbox"])
     s.open_game()
+    # A fixed window asks for no maximise button, and the window manager
+    # offers none: the Motif hints name no maximise function (0x10) nor
+    # decoration (0x40), and openbox allows no maximise action.
+    hints = s.run("xprop", "-id", str(s.window), "_MOTIF_WM_HINTS")
+    values = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", hints)]
+    check(len(values) == 5 and values[0] & 3 == 3 and not values[1] & 0x10 and not values[2] & 0x40,
+          "the window asks for no maximise button: %r" % hints.strip())
+    actions = ""
+    for _ in range(50):     # set once openbox has taken the window on
+        actions = s.run("xprop", "-id", str(s.window), "_NET_WM_ALLOWED_ACTIONS")
+        if "_NET_WM_ACTION_CLOSE" in actions:
+            break
+        time.sleep(0.1)
+    check("_NET_WM_ACTION_CLOSE" in actions and "MAXIMIZE" not in actions,
+          "the window manager offers no maximise: %r" % actions.strip())
     start_game(s)
     player = Player(s)
     player.win()

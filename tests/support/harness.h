@@ -71,7 +71,12 @@ struct RecordingTextWindow : core::TextWindow {
         std::string title, text;
     };
     std::vector<Shown> shown;
-    void show(const std::string& title, const std::string& text) override { shown.push_back({title, text}); }
+    core::TextWindow* alsoTo = nullptr;   // a real window that shows it as well
+    void show(const std::string& title, const std::string& text) override
+    {
+        shown.push_back({title, text});
+        if (alsoTo) alsoTo->show(title, text);
+    }
 };
 
 // Hands out the numbers it is given, then goes on with a fixed sequence.

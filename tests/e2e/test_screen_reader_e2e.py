@@ -47,6 +47,16 @@ def flood_pruned(log):
     return "Pruning event queue due to flood" in orca_log(log)
 
 
+def with_orca(start, no_viewer=False):
+    """The game under an Orca of its own, once Orca presents its window;
+    with no_viewer, on a PATH that holds no viewer for the help file."""
+    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
+    s = start(screen_reader=log, env={"PATH": os.path.dirname(log)} if no_viewer else {})
+    s.open_game()
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    return s, log
+
+
 def test(start):
     # The press action, as a screen reader or a switch device does it.
     s = start(session_bus=True, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
@@ -63,11 +73,8 @@ def test(start):
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 
     # Orca, and a whole game from the keyboard.
-    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
-    s = start(screen_reader=log)
-    s.open_game()
     # Orca follows the game: it says where the focus is.
-    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    s, log = with_orca(start)
     start_game(s)
     s.key("alt+p")
     s.wait_for_orca(lambda: any("Game paused." in line for line in spoken(log)), "Orca to say the game is paused")
@@ -109,10 +116,7 @@ def test(start):
     # Change Contents says the new kind as the frame's caption reads (Orca
     # ends it with a full stop; the board's own name, "Match Digits panel",
     # is no answer), round the four kinds.
-    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
-    s = start(screen_reader=log)
-    s.open_game()
-    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    s, log = with_orca(start)
     for kind in ("Match Symbols", "Match Shapes", "Match Crossed Lines", "Match Digits"):
         s.key("alt+c")
         s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)),
@@ -122,10 +126,7 @@ def test(start):
 
     # With no viewer for text on the desktop, the game's own help window is
     # read line by line as the caret goes down.
-    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
-    s = start(screen_reader=log, env={"PATH": os.path.dirname(log)})
-    s.open_game()
-    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    s, log = with_orca(start, no_viewer=True)
     s.key("alt+h")
     s.wait_for_window(title="Pairwick Game Help")
     s.wait_for_orca(lambda: any("Pairwick Game Help" in line for line in spoken(log)), "Orca to present the help window")

@@ -20,8 +20,7 @@ void frmPairwickGame::cmdChange_Click()
     if (blnGameOver) ResetDisplay();
     if (!blnGameInProgress) {
         NextContentKind();
-        // Said as the frame's caption reads: "Match Symbols".
-        form.announce(CaptionOf(strContentKind));
+        form.announce(frameBoxArray.caption());   // as the frame reads: "Match Symbols"
     } else {
         AbortGame();
     }

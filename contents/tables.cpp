@@ -142,7 +142,8 @@ constexpr bool everyPairFitsItsKind()
     return true;
 }
 static_assert(everyPairFitsItsKind(),
-              "every pair of contents/tables.cpp has its spoken name and what its kind shows: a digit, a text, "
+              "every pair of contents/tables.cpp has its spoken name (a digit is said as itself) and what its kind "
+              "shows: a digit, a text, "
               "or four to six segment texts of eight characters (a blank or '-' and a digit 0 to 4, four times)");
 
 Figure figureOf(const PairContents& pair)

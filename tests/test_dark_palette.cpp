@@ -96,9 +96,7 @@ private slots:
     {
         ui::QtTextWindow help;
         help.show("Pairwick Game Help", "Key    What it does\nSpace  picks the box\n");
-        QWidget* window = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "helpWindow") window = w;
+        QWidget* window = ownHelpWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         auto* view = window->findChild<QPlainTextEdit*>("helpText");

@@ -5,7 +5,6 @@
 #include "platform/launcher.h"
 #include "ui/qt_services.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QDateTime>
@@ -504,9 +503,8 @@ private slots:
         h.helpWindow.alsoTo = &own;
         h.launcher.succeed = false;   // no viewer starts
         const auto shown = [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == "helpWindow" && w->isVisible()) return w->findChild<QPlainTextEdit*>("helpText");
-            return static_cast<QPlainTextEdit*>(nullptr);
+            QWidget* window = ownHelpWindow();
+            return window && window->isVisible() ? window->findChild<QPlainTextEdit*>("helpText") : nullptr;
         };
         h.clickButton(h.game->cmdHelp);
         QVERIFY(shown());

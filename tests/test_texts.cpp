@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
@@ -129,14 +128,11 @@ private slots:
     {
         ui::QtTextWindow help;
         help.show("title", "text");
-        int buttons = 0;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-                if (window->objectName() == QLatin1String("helpWindow")) {
-                note(button->text(), "help window");
-                ++buttons;
-            }
-        QCOMPARE(buttons, 1);
+        QWidget* window = ownHelpWindow();
+        QVERIFY(window);
+        const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 1);
+        note(buttons[0]->text(), "help window");
         QVERIFY2(untranslated.empty(), qPrintable(QStringList(untranslated.begin(), untranslated.end()).join("\n")));
     }
 

@@ -446,9 +446,7 @@ private slots:
     {
         ui::QtTextWindow help;
         help.show("Pairwick Game Help", "old first line\nold second line\n");
-        QWidget* window = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "helpWindow") window = w;
+        QWidget* window = ownHelpWindow();
         QVERIFY(window);
         auto* view = window->findChild<QPlainTextEdit*>("helpText");
         QVERIFY(view);

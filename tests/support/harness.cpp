@@ -211,6 +211,13 @@ std::vector<std::string> ScreenReaderEar::texts() const
     return out;
 }
 
+QWidget* ownHelpWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("helpWindow")) return w;
+    return nullptr;
+}
+
 QImage devicePixels(QImage image)
 {
     image.setDevicePixelRatio(1);

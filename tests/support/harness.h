@@ -21,6 +21,10 @@
 // at 0xff).
 bool samePixels(const QImage& a, const QImage& b);
 
+// The game's own help window (ui::QtTextWindow's), shown or not; none if
+// it was never made.
+QWidget* ownHelpWindow();
+
 // The device pixels alone, in 32-bit RGB, whatever ratio the image is marked with.
 QImage devicePixels(QImage image);
 

@@ -6,12 +6,11 @@ nothing of the board wins with them; the rating's message box comes, with
 the rating for its tries."""
 
 import os
-import subprocess
 import sys
 import tempfile
 
 from player import BOX_BACK, Player, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import Failure, check, copied_text, main
+from xsession import Failure, check, copied_text, main, ocr
 
 KINDS = [("digits", "Match Digits"), ("symbols", "Match Symbols"), ("shapes", "Match Shapes"),
          ("crossed lines", "Match Crossed Lines")]
@@ -30,10 +29,7 @@ def read_caption(s, shot, folder):
     picture = os.path.join(folder, "caption.pgm")
     with open(picture, "wb") as f:
         f.write(b"P5 %d %d 255\n" % (width * scale, height * scale) + b"".join(rows))
-    # One thread: tesseract's OpenMP threads spin while they wait.
-    result = subprocess.run(["tesseract", picture, "-", "--psm", "7"], capture_output=True, text=True, timeout=60,
-                            env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    return " ".join(result.stdout.split())
+    return ocr(picture, one_line=True)
 
 
 def test(start):

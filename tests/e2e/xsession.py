@@ -86,11 +86,16 @@ class Screenshot:
         them, magnified three times; picture: where to keep what it read."""
         picture = picture or tempfile.mkstemp(suffix=".png")[1]
         self.save_png(picture, x, y, w, h, scale=3)
-        # One thread: tesseract's OpenMP threads spin while they wait, and on a
-        # busy machine they made the test four times as slow.
-        result = subprocess.run(["tesseract", picture, "-", "--psm", "7" if one_line else "6"], capture_output=True,
-                                text=True, timeout=60, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-        return " ".join(result.stdout.split())
+        return ocr(picture, one_line)
+
+
+def ocr(picture, one_line=False):
+    """The words in a picture file as tesseract reads them, on one line."""
+    # One thread: tesseract's OpenMP threads spin while they wait, and on a
+    # busy machine they made the test four times as slow.
+    result = subprocess.run(["tesseract", picture, "-", "--psm", "7" if one_line else "6"], capture_output=True,
+                            text=True, timeout=60, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
+    return " ".join(result.stdout.split())
 
 
 def wait_for_window_manager(display_name, alive, timeout=30):

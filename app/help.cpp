@@ -12,11 +12,24 @@ namespace {
 const char* const kHelpFile = "PairwickGameHelp.txt";
 constexpr std::size_t kHelpFileLimit = 1024 * 1024;   // the text is a few KB
 
-std::string helpPath(const std::string& folder) { return base::pathInFolder(folder, std::string("\\") + kHelpFile); }
-
-std::string cannotBeRead(const std::string& path)
+// The help file in the player's language when the game's folder has one
+// ("PairwickGameHelp_de.txt"), else the English.
+std::string helpFileName(const std::string& folder)
 {
-    return base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 in the game's folder cannot be read:\n%2")), {kHelpFile, path});
+    const std::string language = ui::language();
+    if (!language.empty()) {
+        const std::string own = "PairwickGameHelp_" + language + ".txt";
+        if (base::isFile(base::pathInFolder(folder, "\\" + own))) return own;
+    }
+    return kHelpFile;
+}
+
+std::string helpPath(const std::string& folder) { return base::pathInFolder(folder, "\\" + helpFileName(folder)); }
+
+std::string cannotBeRead(const std::string& folder, const std::string& path)
+{
+    return base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 in the game's folder cannot be read:\n%2")),
+                        {helpFileName(folder), path});
 }
 
 } // namespace
@@ -40,11 +53,12 @@ void frmPairwickGame::OpenHelp()
         return;
     }
     if (!base::isFile(path)) {
-        ShowMessageBox(base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 is missing from the game's folder:\n%2")), {kHelpFile, path}));
+        ShowMessageBox(base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 is missing from the game's folder:\n%2")),
+                                    {helpFileName(services.programFolder), path}));
         return;
     }
     if (!base::isReadable(path)) {
-        ShowMessageBox(cannotBeRead(path));
+        ShowMessageBox(cannotBeRead(services.programFolder, path));
         return;
     }
     // Every press starts the viewer. One that cannot start, or gives up (on
@@ -61,7 +75,7 @@ void frmPairwickGame::ShowHelpText()
     const std::string path = helpPath(services.programFolder);
     std::optional<base::FileStart> text = base::readFileStart(path, kHelpFileLimit);
     if (!text) {
-        ShowMessageBox(cannotBeRead(path));
+        ShowMessageBox(cannotBeRead(services.programFolder, path));
         return;
     }
     if (!text->whole) {

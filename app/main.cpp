@@ -1,6 +1,7 @@
 // Program start: one window, its Load event, then events until it closes.
 #include "app/frmPairwickGame.h"
 #include "app/random.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "platform/startup.h"
 #include "ui/application.h"
@@ -40,6 +41,7 @@ std::string cannotStartLine(const char* programPath, const std::string& plugin, 
 int main(int argc, char** argv)
 {
     const char* programPath = argc > 0 ? argv[0] : nullptr;
+    ui::usePlayersLanguage(base::programFolder(programPath));   // even for the line that says no display
     if (platform::noDisplay()) {
         std::fprintf(stderr, "%s\n", noDisplayLine(programPath).c_str());
         return 1;

@@ -60,7 +60,7 @@ void frmPairwickGame::FinishWonGame()
 {
     EndGame();
     SetMessage(ui::text(GAME_TEXT("Message line", "Game Finished")), message_colour::Blue);
-    // "Game Finished. 12 tries, 1 minute 5 seconds"
+    //: "Game Finished. 12 tries, 1 minute 5 seconds"
     form.announce(base::fillIn(ui::text(GAME_TEXT("Speech at the end", "%1. %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenTime()}));
     for (const RatingBand& band : kBands) {
         if (intNumTries < band.belowTries) {
@@ -76,7 +76,7 @@ void frmPairwickGame::FinishLostGame()
 {
     EndGame();
     SetMessage(ui::text(GAME_TEXT("Message line", "You lost!")), message_colour::Red);
-    // "You lost! 1000 tries, 12 minutes 5 seconds"
+    //: "You lost! 1000 tries, 12 minutes 5 seconds"
     form.announce(base::fillIn(ui::text(GAME_TEXT("Speech at the end", "%1 %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenTime()}));
     ShowFace(strFaceFrown);
 }

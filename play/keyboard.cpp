@@ -122,13 +122,13 @@ std::string frmPairwickGame::SpokenTime() const
     if (minutes == 0) return spokenSeconds;
     const std::string spokenMinutes = ui::text(GAME_COUNTED("Speech", "%n minutes"), minutes);
     if (seconds == 0) return spokenMinutes;
-    // "1 minute 5 seconds"
+    //: "1 minute 5 seconds"
     return base::fillIn(ui::text(GAME_TEXT("Speech", "%1 %2")), {spokenMinutes, spokenSeconds});
 }
 
 void frmPairwickGame::TellNumbers()
 {
-    // "5 tries, 2 matches, 1 minute 5 seconds"
+    //: "5 tries, 2 matches, 1 minute 5 seconds"
     form.announce(base::fillIn(ui::text(GAME_TEXT("Speech", "%1, %2, %3")), {SpokenTries(), SpokenMatches(), SpokenTime()}));
 }
 
@@ -144,5 +144,6 @@ std::string frmPairwickGame::SpokenBoxState(std::int16_t index) const
 
 void frmPairwickGame::SayWhatBoxShows(std::int16_t index)
 {
+    //: "Box 7, shows 3": a box's name, then what it shows
     form.announce(base::fillIn(ui::text(GAME_TEXT("Board", "%1, shows %2")), {picBox(index).spokenName(), picBox(index).spokenContents()}));
 }

@@ -44,7 +44,7 @@ void frmPairwickGame::TakeSecondPick()
     else ReportMiss();
     ++intNumTries;
     lblNumTries.setCaption(base::numberToText(intNumTries));
-    // Said with the try counted: "Sorry, try again. 5 tries, 2 matches".
+    //: Said with the try counted: "Sorry, try again. 5 tries, 2 matches".
     form.announce(base::fillIn(ui::text(GAME_TEXT("Speech after a try", "%1 %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenMatches()}));
     if (intNumTries >= kTryLimit) {
         FinishLostGame();

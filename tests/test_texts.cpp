@@ -76,7 +76,7 @@ class TextsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(ui::putCatalogueFirst(PSEUDO_CATALOGUE), PSEUDO_CATALOGUE); }
+    void initTestCase() { QVERIFY2(ui::useCatalogue(PSEUDO_CATALOGUE), PSEUDO_CATALOGUE); }
 
     void init()
     {

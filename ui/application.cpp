@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/qt_services.h"
+#include "ui/texts.h"
 
 #include "base/files.h"
 #include "platform/launcher.h"
@@ -38,7 +39,8 @@ Application::Application(int& argc, char** argv, core::RandomSource& random,
     // Before the application exists, Qt knows no folder on Windows or macOS.
     std::string folder = base::programFolder(argc > 0 ? argv[0] : nullptr);
     platform::startFontconfig();
-    impl_ = std::make_unique<Impl>(argc, argv, random, std::move(folder));
+    impl_ = std::make_unique<Impl>(argc, argv, random, folder);
+    useToolkitCatalogue(folder);
     platform::releaseStartupMessages();
     // Ties the window to its desktop entry: on Wayland the app_id is the
     // entry's name; on X11 the entry's StartupWMClass names the window's

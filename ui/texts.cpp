@@ -1,37 +1,60 @@
 #include "ui/texts.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
-#include <deque>
 #include <memory>
 
 namespace ui {
 
 namespace {
 
-// The catalogues asked, first to last; English's plural forms always last.
-std::deque<std::unique_ptr<QTranslator>>& catalogues()
+struct Catalogues {
+    std::unique_ptr<QTranslator> language;   // the player's, when not English
+    std::unique_ptr<QTranslator> english;    // English's plural forms
+};
+
+Catalogues& catalogues()
 {
-    static std::deque<std::unique_ptr<QTranslator>> all = [] {
-        std::deque<std::unique_ptr<QTranslator>> list;
+    static Catalogues all = [] {
+        Catalogues c;
         // Built into the program: missing, it is a build's fault, and the
         // game goes on with its counts as written ("%n tries").
-        auto english = std::make_unique<QTranslator>();
-        if (english->load(QStringLiteral(":/i18n/pairwick_en.qm"))) list.push_back(std::move(english));
-        else qWarning("Pairwick Game: the English plural forms are missing from the program");
-        return list;
+        c.english = std::make_unique<QTranslator>();
+        if (!c.english->load(QStringLiteral(":/i18n/pairwick_en.qm"))) {
+            qWarning("Pairwick Game: the English plural forms are missing from the program");
+            c.english.reset();
+        }
+        return c;
     }();
     return all;
 }
 
 QString lookUp(const char* context, const char* source, int n)
 {
-    for (const auto& catalogue : catalogues()) {
+    const Catalogues& c = catalogues();
+    for (const QTranslator* catalogue : {c.language.get(), c.english.get()}) {
+        if (!catalogue) continue;
         const QString found = catalogue->translate(context, source, nullptr, n);
         if (!found.isEmpty()) return found;
     }
     return QString::fromUtf8(source);
+}
+
+// A truncated file either fails to load or loads as an empty catalogue.
+std::unique_ptr<QTranslator> readCatalogue(const QString& path)
+{
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(path) || catalogue->isEmpty()) return nullptr;
+    return catalogue;
+}
+
+QString translationsFolder(const std::string& programFolder)
+{
+    return QString::fromStdString(programFolder) + QStringLiteral("/translations/");
 }
 
 } // namespace
@@ -43,12 +66,47 @@ std::string text(core::CountedText t, int n)
     return lookUp(t.context, t.source, n).replace(QLatin1String("%n"), QString::number(n)).toStdString();
 }
 
-bool putCatalogueFirst(const std::string& path)
+std::string usePlayersLanguage(const std::string& programFolder)
 {
-    auto catalogue = std::make_unique<QTranslator>();
-    if (!catalogue->load(QString::fromStdString(path))) return false;
-    catalogues().push_front(std::move(catalogue));
-    return true;
+    if (programFolder.empty()) return {};
+    // Each language comes with its longer forms ("de-DE", "de-Latn-DE",
+    // "de"); a code Qt does not know comes with "C", which is none.
+    for (QString name : QLocale().uiLanguages()) {
+        if (name == QLatin1String("C")) continue;
+        if (name == QLatin1String("en") || name.startsWith(QLatin1String("en-"))) break;   // the game's own
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (auto catalogue = readCatalogue(translationsFolder(programFolder) + QStringLiteral("pairwick_") + name + QStringLiteral(".qm"))) {
+            catalogues().language = std::move(catalogue);
+            return language();
+        }
+    }
+    return {};
+}
+
+std::string language()
+{
+    const auto& catalogue = catalogues().language;
+    return catalogue ? catalogue->language().toStdString() : std::string();
+}
+
+void useToolkitCatalogue(const std::string& programFolder)
+{
+    const QString name = QStringLiteral("qtbase_") + QString::fromStdString(language()) + QStringLiteral(".qm");
+    if (language().empty()) return;
+    // On Windows Qt's catalogues travel in the game's folder; on Linux they
+    // are the system's.
+    for (const QString& folder : {translationsFolder(programFolder), QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/')}) {
+        if (auto catalogue = readCatalogue(folder + name)) {
+            QCoreApplication::installTranslator(catalogue.release());   // kept for the program's life
+            return;
+        }
+    }
+}
+
+bool useCatalogue(const std::string& path)
+{
+    catalogues().language = readCatalogue(QString::fromStdString(path));
+    return catalogues().language != nullptr;
 }
 
 } // namespace ui

@@ -14,8 +14,20 @@ std::string text(core::Text text);
 // %n becomes the number, in the plural form the language asks for it.
 std::string text(core::CountedText text, int n);
 
-// A compiled catalogue (.qm) that comes before all others; for a test's
-// own made-up language. False when it cannot be read.
-bool putCatalogueFirst(const std::string& path);
+// The desktop's languages, first to last (LANGUAGE, then LC_ALL,
+// LC_MESSAGES, LANG): the first the game has a catalogue for in
+// <folder>/translations is the game's, unless English comes before it.
+// A catalogue that cannot be read counts as none. Returns the language
+// ("de", "pt_BR"), empty for English. Needs no application object.
+std::string usePlayersLanguage(const std::string& programFolder);
+// The language in use, as above.
+std::string language();
+// Qt's own texts (a text field's menu) in the game's language, from the
+// game's folder or else Qt's: once the application object exists.
+void useToolkitCatalogue(const std::string& programFolder);
+
+// A compiled catalogue (.qm) in place of the player's language; for a
+// test's own language. False, and English, when it cannot be read.
+bool useCatalogue(const std::string& path);
 
 } // namespace ui

@@ -1,0 +1,235 @@
+// Every language the game ships, as a player of it meets the window: in
+// each state of the game the buttons shown together have an access key
+// each, all different; every caption fits its control as drawn, at the
+// scale this run has (the test runs at 1, 1.5 and 2); counts take the
+// plural form the language's grammar asks for; and the help file names
+// each button as the window shows it, with its key.
+#include "tests/support/harness.h"
+#include "ui/qt_services.h"
+#include "ui/texts.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+const QStringList kLanguages = QString(GAME_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+QString catalogueOf(const QString& language)
+{
+    return QStringLiteral(PAIRWICK_PROGRAM_FOLDER "/translations/pairwick_%1.qm").arg(language);
+}
+
+QString withoutMnemonic(QString caption)
+{
+    return caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString accessKey(const QString& caption) { return QKeySequence::mnemonic(caption).toString(); }
+
+// CLDR's plural categories of 0, 1, 2, 5, 21 and 1000, as each language's
+// grammar has them: the same letter, the same form of the word.
+const std::map<QString, QString> kPluralCategories = {
+    {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"},
+    {"fr", "ooxxxx"}, {"pt_BR", "ooxxxx"},
+    {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
+    {"ru", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
+};
+const int kCounts[] = {0, 1, 2, 5, 21, 1000};
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Harness> h;
+    QStringList faults;
+    frmPairwickGame& g() { return *h->game; }
+
+    void fault(const QString& what) { faults << what; }
+
+    // Buttons shown now: each has a key, and no two share one; each caption
+    // fits inside the focus frame the style draws 5 pixels in.
+    void checkButtons(const QString& state)
+    {
+        std::map<QString, QString> byKey;
+        for (auto* button : h->window()->findChildren<QPushButton*>()) {
+            if (!button->isVisible()) continue;
+            const QString key = accessKey(button->text()).toUpper();
+            if (key.isEmpty()) fault(state + ": \"" + button->text() + "\" has no access key");
+            else if (byKey.count(key)) fault(state + ": \"" + button->text() + "\" and \"" + byKey[key] + "\" share " + key);
+            else byKey[key] = button->text();
+            const qreal width = QFontMetricsF(button->font(), button).horizontalAdvance(withoutMnemonic(button->text()));
+            if (width > button->width() - 10)
+                fault(QStringLiteral("%1: \"%2\" is %3 px wide, its button has room for %4").arg(state, button->text()).arg(width).arg(button->width() - 10));
+        }
+    }
+
+    // A label fitted to its room: in its own font or smaller, never cut off.
+    void checkLabel(const char* name, const QString& state)
+    {
+        auto* label = qobject_cast<QLabel*>(h->widget(name));
+        const qreal width = QFontMetricsF(label->font(), label).horizontalAdvance(label->text());
+        if (width > label->contentsRect().width())
+            fault(QStringLiteral("%1: %2's \"%3\" is cut off (%4 px in %5)").arg(state, name, label->text()).arg(width).arg(label->contentsRect().width()));
+    }
+
+    // The board frame's caption, 8 pixels in from its left, with room to its right.
+    void checkFrameCaption(const QString& state)
+    {
+        QWidget* frame = h->widget("frameBoxArray");
+        const QString caption = QString::fromStdString(g().frameBoxArray.caption());
+        const qreal width = QFontMetricsF(frame->font(), frame).horizontalAdvance(caption);
+        if (8 + width + 4 > frame->width() - 8) fault(state + ": the board's caption \"" + caption + "\" does not fit");
+    }
+
+    void checkWindow(const QString& state)
+    {
+        checkButtons(state);
+        for (const char* label : {"lblCheerleader", "lblMatches", "lblTries", "lblTime"}) checkLabel(label, state);
+        checkFrameCaption(state);
+    }
+
+    void report()
+    {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+private slots:
+    void init() { faults.clear(); }
+    void cleanup()
+    {
+        h.reset();
+        ui::useCatalogue("");   // back to English
+    }
+
+    void everyLanguageIsShipped()
+    {
+        QVERIFY(kLanguages.size() >= 8);
+        for (const QString& language : kLanguages) QVERIFY2(ui::useCatalogue(catalogueOf(language).toStdString()), qPrintable(language));
+    }
+
+    void theWindowInEveryState_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+    }
+    void theWindowInEveryState()
+    {
+        QFETCH(QString, language);
+        if (!language.isEmpty()) QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        h = std::make_unique<Harness>();
+        for (int kind = 0; kind < 4; ++kind) {
+            checkWindow("between games, " + QString::fromStdString(g().frameBoxArray.caption()));
+            h->clickButton(g().cmdChange);
+        }
+        h->clickButton(g().cmdStart);
+        checkWindow("playing");
+        h->clickBox(h->boxesOf(1).first);
+        checkWindow("one box uncovered");
+        h->clickBox(h->boxesOf(2).first);
+        checkWindow("a miss");
+        h->advance(600);
+        h->clickBox(h->boxesOf(3).first);
+        h->clickBox(h->boxesOf(3).second);
+        checkWindow("a match");
+        h->clickButton(g().cmdStart);
+        checkWindow("paused");
+        h->clickButton(g().cmdStart);
+        h->advance(3600 * 1000);
+        checkWindow("lost on the clock");
+        h->clickButton(g().cmdStart);
+        for (int pair = 1; pair <= 10; ++pair) {
+            h->clickBox(h->boxesOf(pair).first);
+            h->clickBox(h->boxesOf(pair).second);
+            h->advance(600);
+        }
+        h->advance(1000);
+        checkWindow("won");
+        // Every message the line can show, in the line.
+        for (const char* text : {"Guess the matching box.", "Click on a green box.", "<<Game Paused>>", "Game Finished", "You lost!",
+                                 "You found a match!", "Sorry, try again."}) {
+            g().lblCheerleader.setCaption(ui::text(core::Text{"Message line", text}));
+            checkLabel("lblCheerleader", "the message line");
+        }
+        report();
+    }
+
+    void theHelpWindowsCloseHasAKey_data() { theWindowInEveryState_data(); }
+    void theHelpWindowsCloseHasAKey()
+    {
+        QFETCH(QString, language);
+        if (!language.isEmpty()) QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        h = std::make_unique<Harness>();
+        ui::QtTextWindow shown;
+        h->helpWindow.alsoTo = &shown;
+        h->launcher.succeed = false;
+        h->clickButton(g().cmdHelp);
+        QWidget* help = ownHelpWindow();
+        QVERIFY(help);
+        const QList<QAbstractButton*> buttons = help->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QVERIFY2(!accessKey(buttons[0]->text()).isEmpty(), qPrintable(buttons[0]->text()));
+        help->close();
+    }
+
+    void countsTakeTheLanguagesPluralForms_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+    }
+    void countsTakeTheLanguagesPluralForms()
+    {
+        QFETCH(QString, language);
+        QVERIFY2(kPluralCategories.count(language), "a new language: add its plural categories to the table");
+        QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        const QString categories = kPluralCategories.at(language);
+        for (const char* counted : {"%n tries", "%n matches", "%n seconds", "%n minutes"}) {
+            std::map<QChar, QString> formOf;
+            for (int i = 0; i < 6; ++i) {
+                const QString said = QString::fromStdString(ui::text(core::CountedText{"Speech", counted}, kCounts[i]));
+                const QString number = QString::number(kCounts[i]);
+                QVERIFY2(said.contains(number), qPrintable(said));
+                QString form = said;
+                form.replace(number, QLatin1String("#"));
+                if (!formOf.count(categories[i])) formOf[categories[i]] = form;
+                QVERIFY2(formOf[categories[i]] == form,
+                         qPrintable(QStringLiteral("%1: \"%2\" for %3, not \"%4\"").arg(counted, said).arg(kCounts[i]).arg(formOf[categories[i]])));
+            }
+            QStringList forms;
+            for (const auto& [category, form] : formOf) forms << form;
+            forms.removeDuplicates();
+            QVERIFY2(forms.size() == int(formOf.size()), qPrintable(QStringLiteral("%1: forms that should differ are alike: %2").arg(counted, forms.join(" | "))));
+        }
+    }
+
+    // The help file says "Start New Game (Alt+S)" as the window shows it.
+    void theHelpFileNamesEachButtonWithItsKey_data() { theWindowInEveryState_data(); }
+    void theHelpFileNamesEachButtonWithItsKey()
+    {
+        QFETCH(QString, language);
+        if (!language.isEmpty()) QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        QFile file(QStringLiteral(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp%1.txt").arg(language.isEmpty() ? QString() : "_" + language));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString help = QString::fromUtf8(file.readAll());
+        for (const char* caption : {"&Start New Game", "&Pause Game", "&Resume Game", "&Change Contents", "&Abort Game", "&Help", "E&xit"}) {
+            const QString shown = QString::fromStdString(ui::text(core::Text{"Buttons", caption}));
+            const QString key = accessKey(shown).replace(QLatin1String("Alt+"), QString());
+            const QRegularExpression line(QStringLiteral("^ *%1 +\\(Alt\\+%2\\)").arg(QRegularExpression::escape(withoutMnemonic(shown)), QRegularExpression::escape(key)),
+                                          QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+            if (!line.match(help).hasMatch()) fault(QStringLiteral("no line \"%1 (Alt+%2)\"").arg(withoutMnemonic(shown), key));
+        }
+        report();
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "test_languages.moc"

@@ -211,6 +211,18 @@ private slots:
         }
     }
 
+    // Qt's own texts (the help text's menu) follow the game's language, and
+    // go back to English with it.
+    void qtsOwnTextsTakeTheLanguage()
+    {
+        QVERIFY(ui::useCatalogue(catalogueOf("de").toStdString()));
+        ui::useToolkitCatalogue("/nonexistent folder of the languages test");
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Kopieren"));
+        ui::useCatalogue("");
+        ui::useToolkitCatalogue("/nonexistent folder of the languages test");
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Copy"));
+    }
+
     // The help file says "Start New Game (Alt+S)" as the window shows it.
     void theHelpFileNamesEachButtonWithItsKey_data() { theWindowInEveryState_data(); }
     void theHelpFileNamesEachButtonWithItsKey()

@@ -91,13 +91,16 @@ std::string language()
 
 void useToolkitCatalogue(const std::string& programFolder)
 {
-    const QString name = QStringLiteral("qtbase_") + QString::fromStdString(language()) + QStringLiteral(".qm");
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
     if (language().empty()) return;
+    const QString name = QStringLiteral("qtbase_") + QString::fromStdString(language()) + QStringLiteral(".qm");
     // On Windows Qt's catalogues travel in the game's folder; on Linux they
     // are the system's.
     for (const QString& folder : {translationsFolder(programFolder), QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/')}) {
-        if (auto catalogue = readCatalogue(folder + name)) {
-            QCoreApplication::installTranslator(catalogue.release());   // kept for the program's life
+        if ((installed = readCatalogue(folder + name))) {
+            QCoreApplication::installTranslator(installed.get());
             return;
         }
     }

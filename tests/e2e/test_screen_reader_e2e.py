@@ -11,10 +11,9 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 
 from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import HERE, SYSTEM_PYTHON, check, main, orca_log, spoken
+from xsession import HERE, SYSTEM_PYTHON, check, main, orca_log, spoken, with_orca
 
 def results(said):
     return [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
@@ -45,16 +44,6 @@ def flood_pruned(log):
     uncovered, its result and "Game Finished". (Fewer events at the end
     would spare a slow Orca.)"""
     return "Pruning event queue due to flood" in orca_log(log)
-
-
-def with_orca(start, no_viewer=False):
-    """The game under an Orca of its own, once Orca presents its window;
-    with no_viewer, on a PATH that holds no viewer for the help file."""
-    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
-    s = start(screen_reader=log, env={"PATH": os.path.dirname(log)} if no_viewer else {})
-    s.open_game()
-    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
-    return s, log
 
 
 def test(start):

@@ -81,19 +81,20 @@ class Screenshot:
         """The pixels of a rectangle, row by row, for comparing areas."""
         return tuple(p for j in range(h) for p in self.row(x, y + j, w))
 
-    def read(self, x, y, w, h, picture=None, one_line=False):
+    def read(self, x, y, w, h, picture=None, one_line=False, language="eng"):
         """The words in a rectangle of the screen as OCR (tesseract) reads
         them, magnified three times; picture: where to keep what it read."""
         picture = picture or tempfile.mkstemp(suffix=".png")[1]
         self.save_png(picture, x, y, w, h, scale=3)
-        return ocr(picture, one_line)
+        return ocr(picture, one_line, language)
 
 
-def ocr(picture, one_line=False):
-    """The words in a picture file as tesseract reads them, on one line."""
+def ocr(picture, one_line=False, language="eng"):
+    """The words in a picture file as tesseract reads them, on one line;
+    language: tesseract's name for the language's model (deu, rus)."""
     # One thread: tesseract's OpenMP threads spin while they wait, and on a
     # busy machine they made the test four times as slow.
-    result = subprocess.run(["tesseract", picture, "-", "--psm", "7" if one_line else "6"], capture_output=True,
+    result = subprocess.run(["tesseract", picture, "-", "-l", language, "--psm", "7" if one_line else "6"], capture_output=True,
                             text=True, timeout=60, env=dict(os.environ, OMP_THREAD_LIMIT="1"))
     return " ".join(result.stdout.split())
 
@@ -413,6 +414,20 @@ def spoken(log):
     # SPEECH OUTPUT: 'text' and perhaps the voice and its settings.
     said = (re.search(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?(\{.*\})?\s*$", line) for line in orca_log(log).splitlines())
     return [match.group(1) for match in said if match]
+
+
+def with_orca(start, no_viewer=False, env=None):
+    """The game under an Orca of its own, once Orca presents its window;
+    with no_viewer, on a PATH that holds no viewer for the help file; env:
+    more variables for the game."""
+    log = os.path.join(tempfile.mkdtemp(prefix="pairwick-orca-log-"), "orca.log")
+    game_env = dict(env or {})
+    if no_viewer:
+        game_env["PATH"] = os.path.dirname(log)
+    s = start(screen_reader=log, env=game_env)
+    s.open_game()
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    return s, log
 
 
 def fake_opener(folder, record):

@@ -60,9 +60,10 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation xdg-utils; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
+  || fail "the package does not recommend qt6-wayland and qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
-echo "ok: depends on $depends; recommends qt6-wayland"
+echo "ok: depends on $depends; recommends $(dpkg-deb -f "$deb" Recommends)"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -76,6 +77,17 @@ for f in $folder/pairwick-game $folder/PairwickGameHelp.txt \
          usr/share/icons/hicolor/scalable/apps/pairwick-game.svg; do
   [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
+# Each language the source has a catalogue for: its compiled catalogue and its help file.
+languages=0
+for ts in "$source"/translations/pairwick_*.ts; do
+  language="$(basename "$ts" .ts)"; language="${language#pairwick_}"
+  [ "$language" = en ] && continue   # English's plural forms are built into the program
+  for f in $folder/translations/pairwick_$language.qm $folder/PairwickGameHelp_$language.txt; do
+    [ -s "$root/$f" ] || fail "the package lacks /$f"
+  done
+  languages=$((languages + 1))
+done
+[ "$languages" -ge 8 ] || fail "the package carries $languages languages"
 [ "$(readlink -f "$root/usr/games/pairwick-game")" = "$root/$folder/pairwick-game" ] \
   || fail "/usr/games/pairwick-game does not lead to /$folder/pairwick-game"
 [ ! -e "$root/usr/bin" ] || fail "a game's package has no /usr/bin"
@@ -84,7 +96,7 @@ icon_bytes="$(stat -c %s "$root/usr/share/icons/hicolor/256x256/apps/pairwick-ga
 grep -q '^License: Expat' "$root/usr/share/doc/pairwick-game/copyright" || fail "the copyright file names no Expat licence"
 mime="$(file --mime-type -b "$root/$folder/PairwickGameHelp.txt")"
 [ "$mime" = text/plain ] || fail "the help file reads as $mime, not text/plain, to the desktop's opener"
-echo "ok: /usr/games/pairwick-game, the program's folder, the documents and the icons are in place; help is text/plain"
+echo "ok: /usr/games/pairwick-game, the program's folder, $languages languages, the documents and the icons are in place; help is text/plain"
 
 # dpkg's way: every file and link in whole KiB, rounded up; one for each other entry.
 size="$(find "$root" \( -type f -o -type l \) -printf '%s\n' | awk '{ k += int(($1 + 1023) / 1024) } END { print k }')"

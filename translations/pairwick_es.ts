@@ -335,8 +335,8 @@
     <message numerus="yes">
         <source>%n tries</source>
         <translation>
-            <numerusform>%n intento</numerusform>
-            <numerusform>%n intentos</numerusform>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turnos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Intentos:</translation>
+        <translation>Turnos:</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Tries: %1</source>
-        <translation>Intentos: %1</translation>
+        <translation>Turnos: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>

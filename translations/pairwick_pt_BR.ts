@@ -396,19 +396,19 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Pairwick Game precisa de uma tela gráfica e não conseguiu acessar nenhuma; sem uma área de trabalho, instale o pacote xvfb e execute assim: xvfb-run -a %1</translation>
+        <translation>O Pairwick Game precisa de uma tela gráfica e não conseguiu acessar nenhuma; sem uma área de trabalho, instale o pacote xvfb e execute assim: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Pairwick Game não pôde iniciar com o plugin de plataforma do Qt &apos;%1&apos;: nada respondeu em WAYLAND_DISPLAY (%2), onde um compositor Wayland deveria estar rodando.</translation>
+        <translation>O Pairwick Game não pôde iniciar com o plugin de plataforma do Qt &apos;%1&apos;: nada respondeu em WAYLAND_DISPLAY (%2), onde um compositor Wayland deveria estar rodando.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation>Pairwick Game não pôde iniciar: não foi possível carregar o plugin de plataforma do Qt &apos;%1&apos;.</translation>
+        <translation>O Pairwick Game não pôde iniciar: não foi possível carregar o plugin de plataforma do Qt &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Pairwick Game não pôde iniciar: não foi possível carregar o plugin de plataforma do Qt &apos;%1&apos; (nenhuma tela pôde ser acessada em %2).</translation>
+        <translation>O Pairwick Game não pôde iniciar: não foi possível carregar o plugin de plataforma do Qt &apos;%1&apos; (nenhuma tela pôde ser acessada em %2).</translation>
     </message>
 </context>
 <context>

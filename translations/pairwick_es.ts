@@ -5,221 +5,221 @@
     <name>Board</name>
     <message>
         <source>Box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla %1</translation>
     </message>
     <message>
         <source>taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>retirada</translation>
     </message>
     <message>
         <source>covered</source>
-        <translation type="unfinished"></translation>
+        <translation>tapada</translation>
     </message>
     <message>
         <source>shows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra %1</translation>
     </message>
     <message>
         <source>%1, shows %2</source>
         <extracomment>&quot;Box 7, shows 3&quot;: a box&apos;s name, then what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, muestra %2</translation>
     </message>
 </context>
 <context>
     <name>Buttons</name>
     <message>
         <source>&amp;Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar partida</translation>
     </message>
     <message>
         <source>&amp;Start New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar partida</translation>
     </message>
     <message>
         <source>&amp;Change Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar contenido</translation>
     </message>
     <message>
         <source>&amp;Abort Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar partida</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>Contents</name>
     <message>
         <source>Match Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas de números</translation>
     </message>
     <message>
         <source>Match Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas de símbolos</translation>
     </message>
     <message>
         <source>tilde</source>
-        <translation type="unfinished"></translation>
+        <translation>una tilde</translation>
     </message>
     <message>
         <source>exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>un signo de exclamación</translation>
     </message>
     <message>
         <source>at sign</source>
-        <translation type="unfinished"></translation>
+        <translation>una arroba</translation>
     </message>
     <message>
         <source>number sign</source>
-        <translation type="unfinished"></translation>
+        <translation>una almohadilla</translation>
     </message>
     <message>
         <source>dollar sign</source>
-        <translation type="unfinished"></translation>
+        <translation>un signo de dólar</translation>
     </message>
     <message>
         <source>percent sign</source>
-        <translation type="unfinished"></translation>
+        <translation>un signo de porcentaje</translation>
     </message>
     <message>
         <source>ampersand</source>
-        <translation type="unfinished"></translation>
+        <translation>una y comercial</translation>
     </message>
     <message>
         <source>asterisk</source>
-        <translation type="unfinished"></translation>
+        <translation>un asterisco</translation>
     </message>
     <message>
         <source>plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>un signo más</translation>
     </message>
     <message>
         <source>backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>una barra invertida</translation>
     </message>
     <message>
         <source>Match Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas de figuras</translation>
     </message>
     <message>
         <source>a square</source>
-        <translation type="unfinished"></translation>
+        <translation>un cuadrado</translation>
     </message>
     <message>
         <source>an upright rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>un rectángulo de pie</translation>
     </message>
     <message>
         <source>a diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>un rombo</translation>
     </message>
     <message>
         <source>a narrow rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>un rombo estrecho</translation>
     </message>
     <message>
         <source>a parallelogram</source>
-        <translation type="unfinished"></translation>
+        <translation>un paralelogramo</translation>
     </message>
     <message>
         <source>a trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>un trapecio</translation>
     </message>
     <message>
         <source>a kite</source>
-        <translation type="unfinished"></translation>
+        <translation>una cometa</translation>
     </message>
     <message>
         <source>a triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>un triángulo</translation>
     </message>
     <message>
         <source>a right triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>un triángulo rectángulo</translation>
     </message>
     <message>
         <source>a hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>un hexágono</translation>
     </message>
     <message>
         <source>Match Crossed Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas de líneas cruzadas</translation>
     </message>
     <message>
         <source>a small plus</source>
-        <translation type="unfinished"></translation>
+        <translation>una cruz pequeña</translation>
     </message>
     <message>
         <source>a small cross</source>
-        <translation type="unfinished"></translation>
+        <translation>una equis pequeña</translation>
     </message>
     <message>
         <source>a small star</source>
-        <translation type="unfinished"></translation>
+        <translation>una estrella pequeña</translation>
     </message>
     <message>
         <source>a large plus</source>
-        <translation type="unfinished"></translation>
+        <translation>una cruz grande</translation>
     </message>
     <message>
         <source>a large cross</source>
-        <translation type="unfinished"></translation>
+        <translation>una equis grande</translation>
     </message>
     <message>
         <source>a large star</source>
-        <translation type="unfinished"></translation>
+        <translation>una estrella grande</translation>
     </message>
     <message>
         <source>a small plus in a large cross</source>
-        <translation type="unfinished"></translation>
+        <translation>una cruz pequeña dentro de una equis grande</translation>
     </message>
     <message>
         <source>a large plus with a small cross</source>
-        <translation type="unfinished"></translation>
+        <translation>una cruz grande con una equis pequeña</translation>
     </message>
     <message>
         <source>a long upright line with a small cross</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea vertical larga con una equis pequeña</translation>
     </message>
     <message>
         <source>a long level line with a small cross</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea horizontal larga con una equis pequeña</translation>
     </message>
 </context>
 <context>
     <name>Faces</name>
     <message>
         <source>laughing face</source>
-        <translation type="unfinished"></translation>
+        <translation>cara que ríe</translation>
     </message>
     <message>
         <source>straight face</source>
-        <translation type="unfinished"></translation>
+        <translation>cara seria</translation>
     </message>
     <message>
         <source>frowning face</source>
-        <translation type="unfinished"></translation>
+        <translation>cara con el ceño fruncido</translation>
     </message>
     <message>
         <source>smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>cara sonriente</translation>
     </message>
     <message>
         <source>Left face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara de la izquierda</translation>
     </message>
     <message>
         <source>Right face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara de la derecha</translation>
     </message>
 </context>
 <context>
@@ -227,146 +227,148 @@
     <message>
         <source>The help file %1 in the game&apos;s folder cannot be read:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de ayuda %1 de la carpeta del juego:
+%2</translation>
     </message>
     <message>
         <source>The help file %1 cannot be found: the game&apos;s own folder is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de ayuda %1: no se sabe cuál es la carpeta del juego.</translation>
     </message>
     <message>
         <source>The help file %1 is missing from the game&apos;s folder:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo de ayuda %1 en la carpeta del juego:
+%2</translation>
     </message>
     <message>
         <source>[The help file is longer than this window shows: the rest of it is left out.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[El archivo de ayuda es más largo de lo que cabe en esta ventana: el resto no se muestra.]</translation>
     </message>
     <message>
         <source>Pairwick Game Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Pairwick Game</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>Message boxes</name>
     <message>
         <source>Did you fall asleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te has dormido?</translation>
     </message>
     <message>
         <source>Your mouse is very, very tired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ratón está muy, muy cansado.</translation>
     </message>
 </context>
 <context>
     <name>Message line</name>
     <message>
         <source>Guess the matching box.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde está su pareja?</translation>
     </message>
     <message>
         <source>Click on a green box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una casilla verde.</translation>
     </message>
     <message>
         <source>&lt;&lt;Game Paused&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;Partida en pausa&gt;&gt;</translation>
     </message>
     <message>
         <source>Game Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>You lost!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has perdido!</translation>
     </message>
     <message>
         <source>You found a match!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has encontrado pareja!</translation>
     </message>
     <message>
         <source>Sorry, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaya, prueba otra vez.</translation>
     </message>
 </context>
 <context>
     <name>Ratings</name>
     <message>
         <source>You deserve an A!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Te mereces un 10!</translation>
     </message>
     <message>
         <source>My dad will give me 50 bucks if I get an A in this class!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Mi papá me da 50 euros si saco un 10 en esta asignatura!</translation>
     </message>
     <message>
         <source>How do you auto-select the contents of a text box?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo se selecciona automáticamente el contenido de un cuadro de texto?</translation>
     </message>
     <message>
         <source>Hours of practice will make you better!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Con horas de práctica mejorarás!</translation>
     </message>
     <message>
         <source>Show me a good loser and I&apos;ll show you a REAL loser!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enséñame a un buen perdedor y yo te enseñaré a un perdedor DE VERDAD!</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Game paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida en pausa.</translation>
     </message>
     <message>
         <source>Game resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida reanudada.</translation>
     </message>
     <message>
         <source>Game aborted. The board is shown in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida cancelada. El tablero se muestra en orden.</translation>
     </message>
     <message numerus="yes">
         <source>%n tries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turnos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pareja</numerusform>
+            <numerusform>%n parejas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>&quot;1 minute 5 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>&quot;5 tries, 2 matches, 1 minute 5 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -374,7 +376,7 @@
     <message>
         <source>%1 %2, %3</source>
         <extracomment>Said with the try counted: &quot;Sorry, try again. 5 tries, 2 matches&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>
@@ -382,69 +384,69 @@
     <message>
         <source>%1. %2, %3</source>
         <extracomment>&quot;Game Finished. 12 tries, 1 minute 5 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>&quot;You lost! 1000 tries, 12 minutes 5 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairwick Game necesita una pantalla gráfica y no se ha podido conectar con ninguna; sin escritorio, instala el paquete xvfb y ejecútalo así: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairwick Game no ha podido arrancar con el complemento de plataforma de Qt &apos;%1&apos;: nada ha respondido en WAYLAND_DISPLAY (%2), donde debería funcionar un compositor de Wayland.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairwick Game no ha podido arrancar: no se ha podido cargar el complemento de plataforma de Qt &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairwick Game no ha podido arrancar: no se ha podido cargar el complemento de plataforma de Qt &apos;%1&apos; (no se ha podido conectar con ninguna pantalla en %2).</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Matches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnos:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj:</translation>
     </message>
     <message>
         <source>Matches: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parejas: %1</translation>
     </message>
     <message>
         <source>Tries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turnos: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Pairwick Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairwick Game</translation>
     </message>
 </context>
 </TS>

@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Game Finished</source>
-        <translation>Koniec gry</translation>
+        <translation>Gra ukończona</translation>
     </message>
     <message>
         <source>You lost!</source>

@@ -5,221 +5,221 @@
     <name>Board</name>
     <message>
         <source>Box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клетка %1</translation>
     </message>
     <message>
         <source>taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>убрана с поля</translation>
     </message>
     <message>
         <source>covered</source>
-        <translation type="unfinished"></translation>
+        <translation>закрыта</translation>
     </message>
     <message>
         <source>shows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>показывает %1</translation>
     </message>
     <message>
         <source>%1, shows %2</source>
         <extracomment>&quot;Box 7, shows 3&quot;: a box&apos;s name, then what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, показывает %2</translation>
     </message>
 </context>
 <context>
     <name>Buttons</name>
     <message>
         <source>&amp;Resume Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Продолжить</translation>
     </message>
     <message>
         <source>&amp;Start New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Pause Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пауза</translation>
     </message>
     <message>
         <source>&amp;Change Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Изменить содержимое</translation>
     </message>
     <message>
         <source>&amp;Abort Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Завершить игру</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
 </context>
 <context>
     <name>Contents</name>
     <message>
         <source>Match Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Найди пары цифр</translation>
     </message>
     <message>
         <source>Match Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Найди пары знаков</translation>
     </message>
     <message>
         <source>tilde</source>
-        <translation type="unfinished"></translation>
+        <translation>тильду</translation>
     </message>
     <message>
         <source>exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>восклицательный знак</translation>
     </message>
     <message>
         <source>at sign</source>
-        <translation type="unfinished"></translation>
+        <translation>собачку</translation>
     </message>
     <message>
         <source>number sign</source>
-        <translation type="unfinished"></translation>
+        <translation>решётку</translation>
     </message>
     <message>
         <source>dollar sign</source>
-        <translation type="unfinished"></translation>
+        <translation>знак доллара</translation>
     </message>
     <message>
         <source>percent sign</source>
-        <translation type="unfinished"></translation>
+        <translation>знак процента</translation>
     </message>
     <message>
         <source>ampersand</source>
-        <translation type="unfinished"></translation>
+        <translation>амперсанд</translation>
     </message>
     <message>
         <source>asterisk</source>
-        <translation type="unfinished"></translation>
+        <translation>звёздочку</translation>
     </message>
     <message>
         <source>plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>знак плюс</translation>
     </message>
     <message>
         <source>backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>обратную косую черту</translation>
     </message>
     <message>
         <source>Match Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Найди пары фигур</translation>
     </message>
     <message>
         <source>a square</source>
-        <translation type="unfinished"></translation>
+        <translation>квадрат</translation>
     </message>
     <message>
         <source>an upright rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>вертикальный прямоугольник</translation>
     </message>
     <message>
         <source>a diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>ромб</translation>
     </message>
     <message>
         <source>a narrow rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>узкий ромб</translation>
     </message>
     <message>
         <source>a parallelogram</source>
-        <translation type="unfinished"></translation>
+        <translation>параллелограмм</translation>
     </message>
     <message>
         <source>a trapezoid</source>
-        <translation type="unfinished"></translation>
+        <translation>трапецию</translation>
     </message>
     <message>
         <source>a kite</source>
-        <translation type="unfinished"></translation>
+        <translation>воздушного змея</translation>
     </message>
     <message>
         <source>a triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>треугольник</translation>
     </message>
     <message>
         <source>a right triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>прямоугольный треугольник</translation>
     </message>
     <message>
         <source>a hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>шестиугольник</translation>
     </message>
     <message>
         <source>Match Crossed Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Найди пары скрещённых линий</translation>
     </message>
     <message>
         <source>a small plus</source>
-        <translation type="unfinished"></translation>
+        <translation>маленький плюс</translation>
     </message>
     <message>
         <source>a small cross</source>
-        <translation type="unfinished"></translation>
+        <translation>маленький крестик</translation>
     </message>
     <message>
         <source>a small star</source>
-        <translation type="unfinished"></translation>
+        <translation>маленькую звезду</translation>
     </message>
     <message>
         <source>a large plus</source>
-        <translation type="unfinished"></translation>
+        <translation>большой плюс</translation>
     </message>
     <message>
         <source>a large cross</source>
-        <translation type="unfinished"></translation>
+        <translation>большой крестик</translation>
     </message>
     <message>
         <source>a large star</source>
-        <translation type="unfinished"></translation>
+        <translation>большую звезду</translation>
     </message>
     <message>
         <source>a small plus in a large cross</source>
-        <translation type="unfinished"></translation>
+        <translation>маленький плюс в большом крестике</translation>
     </message>
     <message>
         <source>a large plus with a small cross</source>
-        <translation type="unfinished"></translation>
+        <translation>большой плюс с маленьким крестиком</translation>
     </message>
     <message>
         <source>a long upright line with a small cross</source>
-        <translation type="unfinished"></translation>
+        <translation>длинную вертикальную линию с маленьким крестиком</translation>
     </message>
     <message>
         <source>a long level line with a small cross</source>
-        <translation type="unfinished"></translation>
+        <translation>длинную горизонтальную линию с маленьким крестиком</translation>
     </message>
 </context>
 <context>
     <name>Faces</name>
     <message>
         <source>laughing face</source>
-        <translation type="unfinished"></translation>
+        <translation>смеющаяся рожица</translation>
     </message>
     <message>
         <source>straight face</source>
-        <translation type="unfinished"></translation>
+        <translation>серьёзная рожица</translation>
     </message>
     <message>
         <source>frowning face</source>
-        <translation type="unfinished"></translation>
+        <translation>хмурая рожица</translation>
     </message>
     <message>
         <source>smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>улыбающаяся рожица</translation>
     </message>
     <message>
         <source>Left face</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая рожица</translation>
     </message>
     <message>
         <source>Right face</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая рожица</translation>
     </message>
 </context>
 <context>
@@ -227,150 +227,152 @@
     <message>
         <source>The help file %1 in the game&apos;s folder cannot be read:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл справки %1 в папке игры:
+%2</translation>
     </message>
     <message>
         <source>The help file %1 cannot be found: the game&apos;s own folder is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся найти файл справки %1: неизвестно, где папка игры.</translation>
     </message>
     <message>
         <source>The help file %1 is missing from the game&apos;s folder:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке игры нет файла справки %1:
+%2</translation>
     </message>
     <message>
         <source>[The help file is longer than this window shows: the rest of it is left out.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Файл справки длиннее, чем помещается в этом окне: остальное не показано.]</translation>
     </message>
     <message>
         <source>Pairwick Game Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairwick Game — справка</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
     <name>Message boxes</name>
     <message>
         <source>Did you fall asleep?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эй, ты там спишь?</translation>
     </message>
     <message>
         <source>Your mouse is very, very tired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Твоя мышка очень-очень устала.</translation>
     </message>
 </context>
 <context>
     <name>Message line</name>
     <message>
         <source>Guess the matching box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Угадай парную клетку.</translation>
     </message>
     <message>
         <source>Click on a green box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажми зелёную клетку.</translation>
     </message>
     <message>
         <source>&lt;&lt;Game Paused&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;Игра на паузе&gt;&gt;</translation>
     </message>
     <message>
         <source>Game Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена</translation>
     </message>
     <message>
         <source>You lost!</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра проиграна!</translation>
     </message>
     <message>
         <source>You found a match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть пара!</translation>
     </message>
     <message>
         <source>Sorry, try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увы, попробуй ещё раз.</translation>
     </message>
 </context>
 <context>
     <name>Ratings</name>
     <message>
         <source>You deserve an A!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставлю тебе пятёрку!</translation>
     </message>
     <message>
         <source>My dad will give me 50 bucks if I get an A in this class!</source>
-        <translation type="unfinished"></translation>
+        <translation>Папа даст мне пятьсот рублей, если я получу пятёрку по этому предмету!</translation>
     </message>
     <message>
         <source>How do you auto-select the contents of a text box?</source>
-        <translation type="unfinished"></translation>
+        <translation>А как автоматически выделить содержимое текстового поля?</translation>
     </message>
     <message>
         <source>Hours of practice will make you better!</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы тренировок сделают тебя лучше!</translation>
     </message>
     <message>
         <source>Show me a good loser and I&apos;ll show you a REAL loser!</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажи мне того, кто умеет красиво проигрывать, и я покажу тебе НАСТОЯЩЕГО неудачника!</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Game paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра на паузе.</translation>
     </message>
     <message>
         <source>Game resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра продолжается.</translation>
     </message>
     <message>
         <source>Game aborted. The board is shown in order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра прервана. Клетки открыты по порядку.</translation>
     </message>
     <message numerus="yes">
         <source>%n tries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ход</numerusform>
+            <numerusform>%n хода</numerusform>
+            <numerusform>%n ходов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n пара</numerusform>
+            <numerusform>%n пары</numerusform>
+            <numerusform>%n пар</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>&quot;1 minute 5 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>&quot;5 tries, 2 matches, 1 minute 5 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -378,7 +380,7 @@
     <message>
         <source>%1 %2, %3</source>
         <extracomment>Said with the try counted: &quot;Sorry, try again. 5 tries, 2 matches&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>
@@ -386,69 +388,69 @@
     <message>
         <source>%1. %2, %3</source>
         <extracomment>&quot;Game Finished. 12 tries, 1 minute 5 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3</translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
         <extracomment>&quot;You lost! 1000 tries, 12 minutes 5 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3</translation>
     </message>
 </context>
 <context>
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Для Pairwick Game нужен графический экран, а подключиться не удалось ни к одному; без рабочего стола установи пакет xvfb и запусти игру так: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить Pairwick Game с платформенным модулем Qt &apos;%1&apos;: по WAYLAND_DISPLAY (%2), где должен работать композитор Wayland, никто не ответил.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить Pairwick Game: не удалось загрузить платформенный модуль Qt &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить Pairwick Game: не удалось загрузить платформенный модуль Qt &apos;%1&apos; (не удалось подключиться к дисплею %2).</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Matches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пары:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>Matches: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пары: %1</translation>
     </message>
     <message>
         <source>Tries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходы: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время: %1</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Pairwick Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairwick Game</translation>
     </message>
 </context>
 </TS>

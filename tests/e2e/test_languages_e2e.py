@@ -33,6 +33,12 @@ RATINGS = [(14, "You deserve an A!"), (21, "My dad will give me 50 bucks if I ge
            (38, "Hours of practice will make you better!"),
            (10 ** 9, "Show me a good loser and I'll show you a REAL loser!")]
 
+# xdotool takes keysym names, not letters: a Cyrillic letter is "Cyrillic_en"
+# (an "н" it ignores, and the unicode name U043D types no access key).
+CYRILLIC_KEYSYMS = dict(zip("абвгдежзийклмнопрстуфхцчшщъыьэюяё",
+                            ("a be ve ghe de ie zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha "
+                             "hardsign yeru softsign e yu ya io").split()))
+
 
 def plural_form(language, n):
     """Which of the catalogue's forms a count takes, by Qt's rules."""
@@ -65,8 +71,8 @@ class Catalogue:
 
     def key(self, caption):
         """The access key of a button's caption, as xdotool names it."""
-        letter = re.search(r"&([^&])", self("Buttons", caption)).group(1)
-        return "alt+" + letter.lower()
+        letter = re.search(r"&([^&])", self("Buttons", caption)).group(1).lower()
+        return "alt+" + ("Cyrillic_" + CYRILLIC_KEYSYMS[letter] if letter in CYRILLIC_KEYSYMS else letter)
 
     def shown(self, caption):
         return self("Buttons", caption).replace("&", "")

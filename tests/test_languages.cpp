@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -44,6 +45,19 @@ const std::map<QString, QString> kPluralCategories = {
     {"ru", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
 };
 const int kCounts[] = {0, 1, 2, 5, 21, 1000};
+// And the tries, as a speaker of each says them: a form that stands in the
+// wrong place of the catalogue fails here, where the categories above
+// would still all agree.
+const std::map<QString, QStringList> kTriesSaid = {
+    {"de", {"0 Züge", "1 Zug", "2 Züge", "5 Züge", "21 Züge", "1000 Züge"}},
+    {"es", {"0 turnos", "1 turno", "2 turnos", "5 turnos", "21 turnos", "1000 turnos"}},
+    {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
+    {"it", {"0 turni", "1 turno", "2 turni", "5 turni", "21 turni", "1000 turni"}},
+    {"nl", {"0 zetten", "1 zet", "2 zetten", "5 zetten", "21 zetten", "1000 zetten"}},
+    {"pl", {"0 tur", "1 tura", "2 tury", "5 tur", "21 tur", "1000 tur"}},
+    {"pt_BR", {"0 jogada", "1 jogada", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
+    {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
+};
 
 } // namespace
 
@@ -189,8 +203,10 @@ private slots:
     void countsTakeTheLanguagesPluralForms()
     {
         QFETCH(QString, language);
-        QVERIFY2(kPluralCategories.count(language), "a new language: add its plural categories to the table");
+        QVERIFY2(kPluralCategories.count(language) && kTriesSaid.count(language), "a new language: add it to the two tables");
         QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(QString::fromStdString(ui::text(core::CountedText{"Speech", "%n tries"}, kCounts[i])), kTriesSaid.at(language)[i]);
         const QString categories = kPluralCategories.at(language);
         for (const char* counted : {"%n tries", "%n matches", "%n seconds", "%n minutes"}) {
             std::map<QChar, QString> formOf;
@@ -221,6 +237,24 @@ private slots:
         ui::useCatalogue("");
         ui::useToolkitCatalogue("/nonexistent folder of the languages test");
         QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Copy"));
+    }
+
+    // Help opens the language's own help file, or the English one where the
+    // folder has none in the language.
+    void helpOpensTheLanguagesOwnFile()
+    {
+        QVERIFY(ui::useCatalogue(catalogueOf("pt_BR").toStdString()));
+        h = std::make_unique<Harness>();
+        h->clickButton(g().cmdHelp);
+        QCOMPARE(h->launcher.launches.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(h->launcher.launches[0].arguments.at(0)),
+                 QStringLiteral(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp_pt_BR.txt"));
+
+        QTemporaryDir englishOnly;
+        QVERIFY(QFile::copy(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp.txt", englishOnly.filePath("PairwickGameHelp.txt")));
+        h = std::make_unique<Harness>(englishOnly.path().toStdString());
+        h->clickButton(g().cmdHelp);
+        QCOMPARE(QString::fromStdString(h->launcher.launches.at(0).arguments.at(0)), englishOnly.filePath("PairwickGameHelp.txt"));
     }
 
     // The help file says "Start New Game (Alt+S)" as the window shows it.

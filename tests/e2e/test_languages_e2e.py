@@ -181,7 +181,7 @@ def english_screens(start):
             ("unknown codes", {"LANGUAGE": "xx:yy:zz-QQ:tlh"}, None),
             ("English before German", {"LANGUAGE": "en_GB:de", "LANG": "de_DE.UTF-8"}, None),
             ("German cut short", {"LANGUAGE": "de"}, os.path.join(cut, os.path.basename(program)))]
-    screens = {}
+    english = None
     for name, variables, other_program in ways:
         saved = {v: os.environ.pop(v) for v in LANGUAGE_VARIABLES if v in os.environ}
         os.environ.update(variables)
@@ -192,15 +192,14 @@ def english_screens(start):
                 os.environ.pop(v, None)
             os.environ.update(saved)
         s.open_game()
-        shot = s.screenshot()
-        screens[name] = s.client_region(shot, 0, 0, 387, 481)
-        if name == "LANG=C.UTF-8":
+        screen = s.client_region(s.screenshot(), 0, 0, 387, 481)
+        if english is None:
+            english = screen
             read = read_button(s, START_BUTTON)
             check(read == "Start New Game", "in English the first button reads 'Start New Game' (OCR read %r)" % read)
+        check(screen == english, "%s: the window is English, pixel for pixel" % name)
         s.key("alt+x")
         check(s.wait_for_exit() == 0, "%s: Alt+X ends the program" % name)
-    for name, screen in screens.items():
-        check(screen == screens["LANG=C.UTF-8"], "%s: the window is English, pixel for pixel" % name)
 
 
 def test(start):

@@ -1,5 +1,7 @@
 #include "ui/texts.h"
 
+#include "base/files.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -7,14 +9,20 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace ui {
 
 namespace {
 
+// A catalogue read from a file: the translator reads its bytes where they lie.
+struct FileCatalogue : QTranslator {
+    std::string bytes;
+};
+
 struct Catalogues {
-    std::unique_ptr<QTranslator> language;   // the player's, when not English
-    std::unique_ptr<QTranslator> english;    // English's plural forms
+    std::unique_ptr<FileCatalogue> language;   // the player's, when not English
+    std::unique_ptr<QTranslator> english;      // English's plural forms
 };
 
 Catalogues& catalogues()
@@ -36,7 +44,8 @@ Catalogues& catalogues()
 QString lookUp(const char* context, const char* source, int n)
 {
     const Catalogues& c = catalogues();
-    for (const QTranslator* catalogue : {c.language.get(), c.english.get()}) {
+    const QTranslator* const inTurn[] = {c.language.get(), c.english.get()};
+    for (const QTranslator* catalogue : inTurn) {
         if (!catalogue) continue;
         const QString found = catalogue->translate(context, source, nullptr, n);
         if (!found.isEmpty()) return found;
@@ -44,18 +53,22 @@ QString lookUp(const char* context, const char* source, int n)
     return QString::fromUtf8(source);
 }
 
-// A truncated file either fails to load or loads as an empty catalogue.
-std::unique_ptr<QTranslator> readCatalogue(const QString& path)
+// Read by the game itself, as every file of its folder is, so that a folder
+// whose name is no UTF-8, or is longer than the system's longest path, is no
+// hindrance. A cut-short file either fails to load or loads empty.
+std::unique_ptr<FileCatalogue> readCatalogue(const std::string& path)
 {
-    auto catalogue = std::make_unique<QTranslator>();
-    if (!catalogue->load(path) || catalogue->isEmpty()) return nullptr;
+    constexpr std::size_t kLargest = 4 * 1024 * 1024;   // a catalogue is some KB; Qt's own 200
+    std::optional<std::string> bytes = base::readFile(path, kLargest);
+    if (!bytes) return nullptr;
+    auto catalogue = std::make_unique<FileCatalogue>();
+    catalogue->bytes = std::move(*bytes);
+    const auto* data = reinterpret_cast<const uchar*>(catalogue->bytes.data());
+    if (!catalogue->load(data, static_cast<int>(catalogue->bytes.size())) || catalogue->isEmpty()) return nullptr;
     return catalogue;
 }
 
-QString translationsFolder(const std::string& programFolder)
-{
-    return QString::fromStdString(programFolder) + QStringLiteral("/translations/");
-}
+std::string translationsFolder(const std::string& programFolder) { return base::pathInFolder(programFolder, "\\translations\\"); }
 
 } // namespace
 
@@ -75,7 +88,7 @@ std::string usePlayersLanguage(const std::string& programFolder)
         if (name == QLatin1String("C")) continue;
         if (name == QLatin1String("en") || name.startsWith(QLatin1String("en-"))) break;   // the game's own
         name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (auto catalogue = readCatalogue(translationsFolder(programFolder) + QStringLiteral("pairwick_") + name + QStringLiteral(".qm"))) {
+        if (auto catalogue = readCatalogue(translationsFolder(programFolder) + "pairwick_" + name.toStdString() + ".qm")) {
             catalogues().language = std::move(catalogue);
             return language();
         }
@@ -91,14 +104,16 @@ std::string language()
 
 void useToolkitCatalogue(const std::string& programFolder)
 {
-    static std::unique_ptr<QTranslator> installed;
+    static std::unique_ptr<FileCatalogue> installed;
     if (installed) QCoreApplication::removeTranslator(installed.get());
     installed.reset();
     if (language().empty()) return;
-    const QString name = QStringLiteral("qtbase_") + QString::fromStdString(language()) + QStringLiteral(".qm");
+    const std::string name = "qtbase_" + language() + ".qm";
     // On Windows Qt's catalogues travel in the game's folder; on Linux they
     // are the system's.
-    for (const QString& folder : {translationsFolder(programFolder), QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/')}) {
+    const std::string qts = QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString() + "/";
+    for (const std::string& folder : {translationsFolder(programFolder), qts}) {
+        if (folder.empty()) continue;   // the game's folder unknown
         if ((installed = readCatalogue(folder + name))) {
             QCoreApplication::installTranslator(installed.get());
             return;
@@ -108,7 +123,7 @@ void useToolkitCatalogue(const std::string& programFolder)
 
 bool useCatalogue(const std::string& path)
 {
-    catalogues().language = readCatalogue(QString::fromStdString(path));
+    catalogues().language = readCatalogue(path);
     return catalogues().language != nullptr;
 }
 

@@ -2,7 +2,8 @@
 byte that is not UTF-8, and one whose path is longer than 4096 bytes (the
 program started from inside it). In both the faces come from the face
 files (the laughing face after a match) and Help hands the viewer the help
-file's path, byte for byte.
+file's path, byte for byte; in German the game reads its catalogue there,
+and Help hands over the German help file.
 
 Usage: test_folders_e2e.py PROGRAM CASE, where CASE is "bytes" or "long"."""
 
@@ -18,7 +19,8 @@ from xsession import check, fake_opener, main, opener_arguments
 
 def copy_program(source, folder):
     for name in os.listdir(source):
-        shutil.copy2(os.path.join(source, name), os.path.join(folder, os.fsencode(name)))
+        there = os.fsencode(os.path.join(source, name))
+        (shutil.copytree if os.path.isdir(there) else shutil.copy2)(there, os.path.join(folder, os.fsencode(name)))
 
 
 def test(start, case):
@@ -35,6 +37,7 @@ def test(start, case):
             os.mkdir(folder)
             copy_program(source, folder)
             program, expected = os.path.join(folder, b"pairwick-game"), os.path.join(folder, b"PairwickGameHelp.txt")
+            german = os.path.join(folder, b"PairwickGameHelp_de.txt")
         else:
             # Made and entered a step at a time: no call takes a path that long.
             os.chdir(root)
@@ -46,6 +49,7 @@ def test(start, case):
             copy_program(source, b".")
             print("   a folder %d bytes deep" % len(os.fsencode(os.getcwd())))
             program, expected = "./pairwick-game", b"./PairwickGameHelp.txt"
+            german = b"./PairwickGameHelp_de.txt"
 
         s = start(program=program, env={"PATH": tools + os.pathsep + os.environ.get("PATH", "")})
         s.open_game()
@@ -60,6 +64,15 @@ def test(start, case):
         check(arguments == [expected], "Help hands %r to the viewer (got %r)" % (expected, arguments))
         s.key("alt+x")
         check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+        os.remove(record)
+        s = start(program=program, env={"PATH": tools + os.pathsep + os.environ.get("PATH", ""), "LANGUAGE": "de"})
+        s.open_game()
+        s.key("alt+h")      # "&Hilfe"
+        arguments = opener_arguments(record)
+        check(arguments == [german], "in German, Help hands %r to the viewer (got %r)" % (german, arguments))
+        s.close_from_title_bar()
+        check(s.wait_for_exit() == 0, "closed, the program ends with status 0")
     finally:
         os.chdir(here)
         shutil.rmtree(root, ignore_errors=True)

@@ -126,6 +126,15 @@ build_qt() {
 # Wine is started first, so that its helper processes, which outlive the
 # program, do not hold the build's output open.
 folder="$here/build-windows"
+# One time for what the build stamps: the resources that rcc builds into the
+# program, the program files that objcopy writes, every file in the zip and
+# the installer. It is the time of the tree's last commit (or
+# SOURCE_DATE_EPOCH), so that two builds of the same tree, wherever they are
+# made, give the same downloads.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/CMakeLists.txt")"
+fi
+export SOURCE_DATE_EPOCH
 export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 started=$SECONDS
 cmake -S "$here" -B "$folder" -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DPAIRWICK_QT_PREFIX=$qt" \
@@ -240,18 +249,11 @@ NOTICE
 # The downloads: a copy of the folder with every program file stripped, its
 # debug information kept apart in debug/ (each .debug file named by its
 # program file's debug link), packed as the zip and by CPack's NSIS
-# generator as the installer. Every file's time is the time of the tree's
-# last commit (or SOURCE_DATE_EPOCH), so that two builds of the same tree
-# give the same zip, byte for byte, wherever they are built.
+# generator as the installer, every file with the one time above.
 # shellcheck source=/dev/null
 source "$folder/windows-downloads.sh"      # ship_folder, download_name, version
 downloads="$folder/downloads"
 debug="$folder/debug/$download_name-debug"
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/CMakeLists.txt")"
-fi
-# objcopy stamps the program files it writes with that time too.
-export SOURCE_DATE_EPOCH
 rm -rf "$folder/ship" "$folder/debug" "$downloads"
 mkdir -p "$ship_folder" "$debug" "$downloads"
 cp -a "$game/." "$ship_folder/"

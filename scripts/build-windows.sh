@@ -265,14 +265,13 @@ while IFS= read -r -d '' binary; do
     (cd "$(dirname "$binary")" && "$mingw-objcopy" --add-gnu-debuglink="$debug/$name.debug" "${binary##*/}")
 done < <(find "$ship_folder" -type f \( -name '*.exe' -o -name '*.dll' \) -print0 | LC_ALL=C sort -z)
 
-stamp="$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')"
 find "$folder/ship" "$folder/debug" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-pack_zip() {    # pack_zip ZIP FOLDER: the folder's files by name, as the folder
-    local list
-    list="$(mktemp)"
-    (cd "$(dirname "$2")" && find "$(basename "$2")" -type f | LC_ALL=C sort >"$list" &&
-        cmake -E tar cf "$1" --format=zip "--mtime=$stamp UTC" --files-from="$list")
-    rm -f "$list"
+# Info-ZIP, with each file's name and time (its DOS time, read in UTC)
+# alone: no owner, no folder entries, no change time (which no one can set).
+pack_zip() {    # pack_zip ZIP FOLDER: the folder's files by name, in the folder
+    rm -f "$1"
+    (cd "$(dirname "$2")" && find "$(basename "$2")" -type f | LC_ALL=C sort |
+        TZ=UTC zip -q -X -D -9 "$1" -@)
 }
 pack_zip "$downloads/$download_name.zip" "$ship_folder"
 pack_zip "$downloads/$download_name-debug.zip" "$debug"

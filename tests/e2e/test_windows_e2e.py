@@ -6,6 +6,7 @@ makes and names in WINEPREFIX:
   icon resource, the ordered board, a whole game won with the mouse, the
   faces from the face files, Help starting notepad with the help file's
   path as its one argument, Alt+X;
+- the installer refuses Windows 7, and installs nothing;
 - the installer, silent, into Program Files: the Start-menu shortcut and the
   uninstall entry (name, version, publisher, icon, size), the version
   resource read back by Windows, the licences, the help file's CRLF line
@@ -346,11 +347,22 @@ def test(start):
     ship = os.path.join(unpacked, "Pairwick Game")
     end_game(plays(start, os.path.join(ship, "pairwick-game.exe"), "the zip unpacked into 'Spiel \u00e9'"))
 
+    # On a Windows older than 10 (Wine's prefix says Windows 7 until told
+    # otherwise) the installer refuses, and installs nothing.
+    installed = drive_c("Program Files", "Pairwick Game")
+    wine("winecfg", "/v", "win7")
+    wine_settled()
+    rc, _ = wine(installer, "/S")
+    wine_settled()
+    check(rc == 3 and not os.path.exists(installed) and registry(UNINSTALL_KEY) is None,
+          "on Windows 7 the silent install refuses (status %d) and installs nothing" % rc)
+    wine("winecfg", "/v", "win10")
+    wine_settled()
+
     # A silent install into Program Files.
     rc, _ = wine(installer, "/S")
     wine_settled()
     check(rc == 0, "the silent install ends with status 0 (%d)" % rc)
-    installed = drive_c("Program Files", "Pairwick Game")
     check_installed(installed, probe_exe, version, ship)
     s = start_windows_game(start, os.path.join(installed, "pairwick-game.exe"), window_manager=["openbox"])
     window_is_fixed(s, probe_exe)

@@ -81,7 +81,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsh.in ${CMAKE_BINARY_DIR}/in
 # The installer is 64-bit, refuses Windows before 10, carries its version,
 # and offers a desktop shortcut on its last page (installer.nsh).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  !include '${CMAKE_BINARY_DIR}/installer.nsh'")
-set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro PAIRWICK_REFUSE_OLD_WINDOWS")
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro PAIRWICK_REFUSE_OLD_WINDOWS\n  !insertmacro PAIRWICK_REMOVE_OLD_UNINSTALLER")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro PAIRWICK_RECORD_SIZE")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro PAIRWICK_REMOVE_DESKTOP_SHORTCUT")
 include(CPack)

@@ -25,6 +25,10 @@ set(CMAKE_FIND_ROOT_PATH /usr/${PAIRWICK_MINGW})
 if(PAIRWICK_QT_PREFIX)
   list(APPEND CMAKE_FIND_ROOT_PATH ${PAIRWICK_QT_PREFIX})
   list(APPEND CMAKE_PREFIX_PATH ${PAIRWICK_QT_PREFIX})
+  # The game's build names no folder of its own in what it makes (debug
+  # information, assertions' file names): two builds of the same source in
+  # different folders give the same files.
+  string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
 endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

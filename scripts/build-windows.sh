@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Windows program on Debian 12 with Debian's packages only:
-# mingw-w64 compiles, Wine runs what the build runs. Prints the program's
-# folder, laid out as windeployqt would lay it out, ready to copy to Windows
-# or to start under Wine.
+# mingw-w64 compiles, Wine runs what the build runs. Lays out the program's
+# folder as windeployqt would lay it out, ready to copy to Windows or to
+# start under Wine, and makes the two downloads from it: the installer
+# (PairwickGame-VERSION-win64-setup.exe, NSIS) and the portable zip
+# (PairwickGame-VERSION-win64.zip), with the stripped files, and beside
+# them the debug information kept apart (PairwickGame-VERSION-win64-debug.zip),
+# all in build-windows/downloads/. Prints where the three are, one a line,
+# and the program's folder as its last line.
 #
 # Qt for Windows (qtbase 6.4.2: Core, Gui, Widgets and the plugins the game
 # loads) is built once from Debian's own qt6-base source, the version of the
@@ -121,6 +126,15 @@ build_qt() {
 # Wine is started first, so that its helper processes, which outlive the
 # program, do not hold the build's output open.
 folder="$here/build-windows"
+# One time for what the build stamps: the resources that rcc builds into the
+# program, the program files that objcopy writes, every file in the zip and
+# the installer. It is the time of the tree's last commit (or
+# SOURCE_DATE_EPOCH), so that two builds of the same tree, wherever they are
+# made, give the same downloads.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/CMakeLists.txt")"
+fi
+export SOURCE_DATE_EPOCH
 export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 started=$SECONDS
 cmake -S "$here" -B "$folder" -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DPAIRWICK_QT_PREFIX=$qt" \
@@ -143,4 +157,130 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
     cp -f "$("$mingw-g++-posix" -print-file-name="$dll")" "$game/"
 done
 cp -f "/usr/$mingw/lib/libwinpthread-1.dll" "$game/"
+
+# Qt's own texts (the buttons of its dialogs, its messages) in each language
+# the game has a catalogue for, from Debian's qt6-translations-l10n: the .qm
+# files are the same on every platform. The game looks for them in its
+# folder's translations/ first. A language Debian has no Qt catalogue for
+# goes without.
+qt_catalogues=/usr/share/qt6/translations
+rm -f "$game"/translations/qtbase_*.qm
+for catalogue in "$game"/translations/pairwick_*.qm; do
+    [ -f "$catalogue" ] || continue
+    language="${catalogue##*/pairwick_}"
+    language="${language%.qm}"
+    if [ -f "$qt_catalogues/qtbase_$language.qm" ]; then
+        cp -f "$qt_catalogues/qtbase_$language.qm" "$game/translations/"
+    fi
+done
+
+# Windows' line ends in the help files: Notepad before Windows 10 (1809)
+# shows a file with Unix line ends as one long line.
+for help in "$game"/PairwickGameHelp*.txt; do
+    sed -i 's/\r*$/\r/' "$help"
+done
+
+# The licences: the game's, Qt's (LGPL, with where its source is), and those
+# of mingw's run time (GCC's run-time library exception, winpthreads).
+crlf() { sed 's/\r*$/\r/'; }
+mkdir -p "$game/licences"
+crlf <"$here/LICENSE" >"$game/LICENSE.txt"
+{
+    cat <<NOTICE
+Pairwick Game for Windows uses Qt $qt_version (the libraries Qt6Core.dll,
+Qt6Gui.dll and Qt6Widgets.dll and the plugins in platforms/, imageformats/
+and styles/), which is free software: you can redistribute it and/or modify
+it under the terms of the GNU Lesser General Public License version 3,
+whose text follows, together with the GNU General Public License version 3
+that it builds on.
+
+Qt was not changed for this game. It was built, unchanged but for Debian's
+security fixes, from Debian's own source package of Qt: qt6-base, version
+$qt_version, which anyone can fetch from Debian with
+
+    apt-get source qt6-base=$qt_version
+
+The security fixes applied are the patches of that package's
+debian/patches/series whose names begin with "cve-"; Debian's other patches
+are for its Linux build and were not applied. Qt was configured for Windows
+(mingw-w64, GCC) with CMake and these options:
+
+$(printf '    %s\n' "${qt_options[@]}")
+
+The game's own source, including the script that builds Qt so
+(scripts/build-windows.sh), comes with the game. The Qt libraries are
+separate files beside the program: you may replace them with your own
+build of Qt $qt_version.
+
+NOTICE
+    echo "========================================================================"
+    echo "GNU LESSER GENERAL PUBLIC LICENSE, version 3"
+    echo "========================================================================"
+    cat /usr/share/common-licenses/LGPL-3
+    echo
+    echo "========================================================================"
+    echo "GNU GENERAL PUBLIC LICENSE, version 3"
+    echo "========================================================================"
+    cat /usr/share/common-licenses/GPL-3
+} | crlf >"$game/licences/Qt.txt"
+{
+    cat <<NOTICE
+Pairwick Game for Windows ships the run-time libraries of the mingw-w64
+GCC compiler it is built with: libstdc++-6.dll and libgcc_s_seh-1.dll (GCC
+$(version gcc-mingw-w64-x86-64-posix-runtime), under the GNU General Public
+License version 3 with the GCC Runtime Library Exception) and
+libwinpthread-1.dll (mingw-w64's winpthreads, $(version mingw-w64-x86-64-dev),
+under an MIT-style licence). Their notices follow, as Debian ships them with
+those packages; the source is Debian's gcc-mingw-w64 and mingw-w64 source
+packages of those versions.
+
+NOTICE
+    echo "========================================================================"
+    echo "GCC (libstdc++-6.dll, libgcc_s_seh-1.dll): Debian's gcc-mingw-w64 notice"
+    echo "========================================================================"
+    cat /usr/share/doc/gcc-mingw-w64-base/copyright
+    echo
+    echo "========================================================================"
+    echo "mingw-w64 (libwinpthread-1.dll): Debian's mingw-w64 notice"
+    echo "========================================================================"
+    cat /usr/share/doc/mingw-w64-x86-64-dev/copyright
+} | crlf >"$game/licences/mingw-w64-runtime.txt"
+
+# The downloads: a copy of the folder with every program file stripped, its
+# debug information kept apart in debug/ (each .debug file named by its
+# program file's debug link), packed as the zip and by CPack's NSIS
+# generator as the installer, every file with the one time above.
+# shellcheck source=/dev/null
+source "$folder/windows-downloads.sh"      # ship_folder, download_name, version
+downloads="$folder/downloads"
+debug="$folder/debug/$download_name-debug"
+rm -rf "$folder/ship" "$folder/debug" "$downloads"
+mkdir -p "$ship_folder" "$debug" "$downloads"
+cp -a "$game/." "$ship_folder/"
+while IFS= read -r -d '' binary; do
+    name="${binary#"$ship_folder/"}"
+    mkdir -p "$debug/$(dirname "$name")"
+    "$mingw-objcopy" --only-keep-debug "$binary" "$debug/$name.debug"
+    "$mingw-strip" --strip-debug --strip-unneeded "$binary"
+    (cd "$(dirname "$binary")" && "$mingw-objcopy" --add-gnu-debuglink="$debug/$name.debug" "${binary##*/}")
+done < <(find "$ship_folder" -type f \( -name '*.exe' -o -name '*.dll' \) -print0 | LC_ALL=C sort -z)
+
+find "$folder/ship" "$folder/debug" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+# Info-ZIP, with each file's name and time (its DOS time, read in UTC)
+# alone: no owner, no folder entries, no change time (which no one can set).
+pack_zip() {    # pack_zip ZIP FOLDER: the folder's files by name, in the folder
+    rm -f "$1"
+    (cd "$(dirname "$2")" && find "$(basename "$2")" -type f | LC_ALL=C sort |
+        TZ=UTC zip -q -X -D -9 "$1" -@)
+}
+pack_zip "$downloads/$download_name.zip" "$ship_folder"
+pack_zip "$downloads/$download_name-debug.zip" "$debug"
+(cd "$folder" && cpack --config CPackConfig.cmake -B "$folder/cpack" >"$folder/cpack.log" 2>&1) ||
+    { tail -n 30 "$folder/cpack.log" >&2; exit 1; }
+mv -f "$folder/cpack/$download_name-setup.exe" "$downloads/"
+say "Folder $(du -sh "$game" | cut -f1), shipped $(du -sh "$ship_folder" | cut -f1);" \
+    "installer $(du -h "$downloads/$download_name-setup.exe" | cut -f1), zip $(du -h "$downloads/$download_name.zip" | cut -f1)"
+echo "$downloads/$download_name-setup.exe"
+echo "$downloads/$download_name.zip"
+echo "$downloads/$download_name-debug.zip"
 echo "$game"

@@ -11,7 +11,7 @@ BENCH_PACKAGES=(valgrind lmemory libxdamage1 libxtst6)
 # compile the English catalogue into the program), and what Qt's own build
 # takes: Ninja, perl for its header script, xz and patch for Debian's source
 # and its security fixes.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine cmake ninja-build qt6-base-dev qt6-base-dev-tools
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine cmake ninja-build qt6-base-dev qt6-base-dev-tools nsis zip qt6-translations-l10n
                   qt6-tools-dev qt6-l10n-tools xz-utils perl patch)
 # Trying that program under Wine on Xvfb (scripts/try-windows.sh).
 WINDOWS_TRY_PACKAGES=(wine64 fonts-wine fonts-liberation xvfb x11-utils imagemagick xdotool)

@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
 # The Windows program's end-to-end test under Wine on Xvfb
 # (tests/e2e/test_windows_e2e.py), run only when asked: it needs the
-# program that scripts/build-windows.sh builds, and that builds Qt for
-# Windows first (45 minutes on two processors; cached afterwards).
+# program and the downloads that scripts/build-windows.sh makes, and that
+# builds Qt for Windows first (45 minutes on two processors; cached
+# afterwards).
 #   scripts/test-windows-e2e.sh [GAME_FOLDER]
 # Without GAME_FOLDER it runs scripts/build-windows.sh and tests what that
-# lays out. The Wine prefix is a new one in a temporary folder, removed
-# afterwards; in it Arial is Liberation Sans, as Wine has no Arial.
+# makes; with it, the installer and the zip are the ones in downloads/
+# beside it (build-windows/downloads for build-windows/game). The Wine
+# prefix is a new one in a temporary folder, removed afterwards; in it
+# Arial is Liberation Sans, as Wine has no Arial.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/packages.sh"
-"$here/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TRY_PACKAGES[@]}" python3 xauth
+"$here/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TRY_PACKAGES[@]}" python3 xauth openbox \
+    tesseract-ocr
 if [ $# -ge 1 ]; then
     game="$(realpath "$1")"
 else
-    game="$("$here/scripts/build-windows.sh")"
+    game="$("$here/scripts/build-windows.sh" | tail -n 1)"
 fi
 [ -f "$game/pairwick-game.exe" ] || { echo "No program in $game" >&2; exit 2; }
+# The project's one version, as project() gives it: the downloads are named
+# with it and the program's version resource carries it.
+version="$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")"
+downloads="$(dirname "$game")/downloads"
+installer="$downloads/PairwickGame-$version-win64-setup.exe"
+zip="$downloads/PairwickGame-$version-win64.zip"
+for download in "$installer" "$zip"; do
+    [ -f "$download" ] || { echo "No $download: run scripts/build-windows.sh" >&2; exit 2; }
+done
 start=$SECONDS
 
 # Wine names files in the encoding of the Unix locale: under none (C, plain
@@ -31,6 +44,7 @@ cleanup() {
 }
 trap cleanup EXIT
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/notepad.exe" "$here/tests/windows/fake_notepad.cpp"
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion
 /usr/lib/wine/wine64 wineboot --init >"$work/wine.log" 2>&1 </dev/null
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Arial"="Liberation Sans"\n' >"$work/fonts.reg"
 /usr/lib/wine/wine64 regedit "$work/fonts.reg" >>"$work/wine.log" 2>&1 </dev/null
@@ -39,6 +53,7 @@ printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"A
 /usr/lib/wine/wineserver -w
 ready=$SECONDS
 status=0
-python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" || status=$?
+python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" "$installer" "$zip" \
+    "$version" || status=$?
 echo "Windows end-to-end test: Wine prefix made in $((ready - start)) s, test in $((SECONDS - ready)) s"
 exit "$status"

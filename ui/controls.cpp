@@ -111,8 +111,16 @@ void Window::setTitle(const std::string& title) { windowWidget_->setWindowTitle(
 
 void Window::setClientArea(core::Twips t)
 {
-    windowWidget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+#ifdef Q_OS_WIN
+    // Windows gives a top-level window a sizing frame (WS_THICKFRAME) unless
+    // told otherwise, fixed size or not, and a window manager under Wine
+    // then offers to resize and maximise it: the fixed single-line border
+    // is the dialog frame.
+    flags |= Qt::MSWindowsFixedSizeDialogHint;
+#endif
+    windowWidget_->setWindowFlags(flags);
     const QRect r = toPixels(t);
     windowWidget_->setFixedSize(r.size());
     // A top-level widget's geometry is its client area, frame excluded.

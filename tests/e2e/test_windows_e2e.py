@@ -1,23 +1,42 @@
-"""The Windows program under Wine on Xvfb, from a folder whose name only
-UTF-8 spells: the window and the ordered board, a whole game won with the
-mouse, the faces from the face files, Help starting notepad with the help
-file's path as its one argument, and the window icon in the program file's
-resources. Run by scripts/test-windows-e2e.sh, which makes the Wine prefix
-(Arial there is Liberation Sans) and names it in WINEPREFIX.
+"""The Windows program and its two downloads under Wine on Xvfb, in a new
+Wine prefix (Arial there is Liberation Sans) that scripts/test-windows-e2e.sh
+makes and names in WINEPREFIX:
 
-Usage: test_windows_e2e.py GAME_FOLDER FAKE_NOTEPAD"""
+- the program's folder, copied into one whose name only UTF-8 spells: the
+  icon resource, the ordered board, a whole game won with the mouse, the
+  faces from the face files, Help starting notepad with the help file's
+  path as its one argument, Alt+X;
+- the installer refuses Windows 7, and installs nothing;
+- the installer, silent, into Program Files: the Start-menu shortcut and the
+  uninstall entry (name, version, publisher, icon, size), the version
+  resource read back by Windows, the licences, the help file's CRLF line
+  ends; the installed game under openbox offers no resize or maximise, and
+  its rating box stays open in every one of 20 won games; Help starts
+  notepad with the installed help file;
+- a second silent install, with /D=, into a folder with non-ASCII letters:
+  it replaces the first, and the game plays from there;
+- the silent uninstall, after which no file, folder, shortcut or registry
+  entry of the game is left;
+- the zip, unpacked into a folder named "Spiel é", plays;
+- under a German Windows locale the game shows German (once the folder has
+  the German catalogue; until then the row is skipped, and says why).
+
+Usage: test_windows_e2e.py GAME_FOLDER FAKE_NOTEPAD PROBE INSTALLER ZIP VERSION"""
 
 import os
 import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
-from player import BOX_BACK, box_origin, win_a_game
-from xsession import check, main
+from player import BOX_BACK, Player, box_origin, close_message_box, start_game, wait_for_message_box, win_a_game
+from xsession import TITLE, Failure, check, main
 
 WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
 LAUGH_TONGUE = (255, 0, 0)      # only the laughing face has it
 FOLDER_NAME = "Spiel \u00e9 \u65e5\u672c"
 
@@ -79,26 +98,66 @@ def ico_images(path):
     return images
 
 
-def test(start):
-    source, notepad = (os.path.abspath(a) for a in sys.argv[1:3])
-    check(os.environ.get("WINEPREFIX"), "a Wine prefix is named in WINEPREFIX")
-    root = tempfile.mkdtemp(prefix="pairwick-windows-")
-    folder = os.path.join(root, FOLDER_NAME)
-    shutil.copytree(source, folder)
-    shutil.copy2(notepad, os.path.join(folder, "notepad.exe"))
-    program = os.path.join(folder, "pairwick-game.exe")
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pairwick Game"
+VENDOR_KEY = r"HKLM\Software\Pairwick Game developers"
+WON_GAMES_UNDER_OPENBOX = 20
+WINE_ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 
-    groups = icon_resources(program)
-    check(groups == [ico_images(os.path.join(source, "PairwickGame.ico"))],
-          "the program file's one icon resource holds PairwickGame.ico's images, byte for byte")
 
-    # Wine itself is the program that runs; it takes the Windows program's
-    # path from Linux as it is.
-    s = start(program=WINE, program_args=[program], env={"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="})
+def wine(*args, timeout=120):
+    """A Windows program under Wine, with no display, to its end; its output."""
+    result = subprocess.run([WINE, *args], capture_output=True, timeout=timeout,
+                            env=dict(os.environ, **WINE_ENV))
+    return result.returncode, result.stdout.decode("utf-8", "replace")
+
+
+def wine_settled():
+    """Waits until every Windows program of the prefix has ended (the
+    uninstaller goes on a moment after it returns, from a copy of itself)."""
+    subprocess.run([WINESERVER, "-w"], timeout=120)
+
+
+def drive_c(*parts):
+    return os.path.join(os.environ["WINEPREFIX"], "drive_c", *parts)
+
+
+def windows_path(path):
+    return wine("winepath", "-w", path)[1].strip()
+
+
+def registry(key):
+    """The values of a registry key, by name, or None if there is no such key."""
+    rc, out = wine("reg", "query", key)
+    if rc != 0:
+        return None
+    values = {}
+    for line in out.splitlines():
+        fields = line.strip().split(None, 2)
+        if len(fields) >= 2 and fields[1].startswith("REG_"):
+            values[fields[0]] = fields[2] if len(fields) == 3 else ""
+    return values
+
+
+def probe(probe_exe, *args):
+    rc, out = wine(probe_exe, *args)
+    return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+
+
+def has_crlf_only(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    return data.count(b"\n") > 10 and data.count(b"\r\n") == data.count(b"\n") == data.count(b"\r")
+
+
+def start_windows_game(start, program, window_manager=None, env=None):
+    s = start(program=WINE, program_args=[program], env=dict(WINE_ENV, **(env or {})), window_manager=window_manager)
     s.window = s.wait_for_window(timeout=60)
     s.origin = s.geometry()[:2]
     s.focus()
+    return s
 
+
+def ordered_board(s):
     def ordered(shot):
         boxes = [s.client_region(shot, *box_origin(k), 66, 66) for k in range(1, 21)]
         shown = all(any(p != BOX_BACK for p in b) for b in boxes)
@@ -106,11 +165,12 @@ def test(start):
         return shown and pairs and len({tuple(b) for b in boxes[:10]}) == 10
     s.expect_screen(ordered, "the ordered board: ten different boxes, then the same ten again", timeout=30)
 
-    player = win_a_game(s)
-    check(LAUGH_TONGUE in s.client_region(player.last_shot, 8, 320, 32, 32),
-          "the winning match shows the laughing face from Laugh.ico in %r" % FOLDER_NAME)
 
+def help_opens_notepad(s, folder, notepad):
+    """Help starts the notepad put beside the game with the help file's
+    Windows path as its one argument."""
     record = os.path.join(folder, "opened.txt")
+    shutil.copy2(notepad, os.path.join(folder, "notepad.exe"))
     s.key("alt+h")
     deadline = time.monotonic() + 20
     while not os.path.exists(record) and time.monotonic() < deadline:
@@ -118,17 +178,220 @@ def test(start):
     time.sleep(0.3)     # it may still be writing
     with open(record, "rb") as f:
         opened = f.read().decode("utf-8").splitlines() if os.path.exists(record) else []
-    helpfile = s.run(WINE, "winepath", "-w", os.path.join(folder, "PairwickGameHelp.txt"), check_rc=False).strip()
+    helpfile = windows_path(os.path.join(folder, "PairwickGameHelp.txt"))
     check(opened == ["1", helpfile], "Help starts notepad with %r as its one argument (got %r)" % (helpfile, opened))
+    for name in ("notepad.exe", "opened.txt"):     # nothing of the test's is left for the uninstaller
+        os.remove(os.path.join(folder, name))
 
+
+def end_game(s):
     s.focus()
     s.key("alt+x")
     check(s.wait_for_exit(timeout=30) == 0, "Alt+X ends the program with status 0")
+    s.close()
+
+
+def plays(start, program, where):
+    """The game from a folder: the ordered board and a whole game won with
+    the mouse, the laughing face from Laugh.ico at its end."""
+    s = start_windows_game(start, program)
+    ordered_board(s)
+    player = win_a_game(s)
+    check(LAUGH_TONGUE in s.client_region(player.last_shot, 8, 320, 32, 32),
+          "the winning match shows the laughing face from Laugh.ico, from %s" % where)
+    return s
+
+
+def installed_files(folder):
+    return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, files in os.walk(folder) for f in files)
+
+
+def check_installed(folder, probe_exe, version, ship):
+    program = os.path.join(folder, "pairwick-game.exe")
+    check(os.path.isfile(program), "the program is installed in %s" % folder)
+    shipped = installed_files(ship)
+    check(installed_files(folder) == sorted(shipped + ["Uninstall.exe"]),
+          "the installed folder holds what the zip holds, and the uninstaller")
+    entry = registry(UNINSTALL_KEY) or {}
+    check(entry.get("DisplayName") == "Pairwick Game" and entry.get("DisplayVersion") == version
+          and entry.get("Publisher") == "Pairwick Game developers",
+          "Add/Remove Programs has the game, its version %s and its publisher: %r" % (version, entry))
+    check(entry.get("DisplayIcon") == windows_path(program),
+          "the uninstall entry's icon is the installed program's: %r" % entry.get("DisplayIcon"))
+    size = int(entry.get("EstimatedSize", "0"), 16) if entry.get("EstimatedSize", "").startswith("0x") else 0
+    on_disk = sum(os.path.getsize(os.path.join(folder, f)) for f in installed_files(folder)) // 1024
+    check(abs(size - on_disk) <= on_disk // 10, "the uninstall entry gives the size, %d KB (%d KB on disk)" % (size, on_disk))
+    check(entry.get("UninstallString", "").strip('"') == windows_path(os.path.join(folder, "Uninstall.exe")),
+          "the uninstall entry names the uninstaller in %s" % folder)
+    shortcut = drive_c("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Pairwick Game", "Pairwick Game.lnk")
+    check(os.path.isfile(shortcut), "the Start menu has the Pairwick Game shortcut")
+    with open(shortcut, "rb") as f:
+        link = f.read()
+    check("pairwick-game.exe".encode("utf-16-le") in link or b"pairwick-game.exe" in link,
+          "the Start-menu shortcut starts pairwick-game.exe")
+    resource = probe(probe_exe, "version", windows_path(program))
+    check(resource.get("ProductVersion") == version and resource.get("FileVersion") == version
+          and resource.get("FixedFileVersion", "").startswith(version + ".") and resource.get("ProductName") == "Pairwick Game"
+          and "Pairwick Game developers" in resource.get("LegalCopyright", ""),
+          "Windows reads the installed program's version resource: version %s, %r" % (version, resource))
+    check(has_crlf_only(os.path.join(folder, "PairwickGameHelp.txt")), "the installed help file has CRLF line ends")
+    for name, words in (("LICENSE.txt", "MIT License"), (os.path.join("licences", "Qt.txt"), "apt-get source qt6-base="),
+                        (os.path.join("licences", "Qt.txt"), "GNU LESSER GENERAL PUBLIC LICENSE"),
+                        (os.path.join("licences", "mingw-w64-runtime.txt"), "GCC Runtime Library Exception")):
+        with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+            check(words in f.read(), "the installed %s says %r" % (name, words))
+
+
+def no_trace_left(folders):
+    for folder in folders:
+        check(not os.path.exists(folder), "the uninstaller leaves no %s" % folder)
+    check(not os.path.exists(drive_c("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Pairwick Game")),
+          "the uninstaller removes the Start-menu folder")
+    check(not os.path.exists(drive_c("users", "Public", "Desktop", "Pairwick Game.lnk")), "no desktop shortcut is left")
+    check(registry(UNINSTALL_KEY) is None, "the uninstall entry is gone")
+    check(registry(VENDOR_KEY) is None, "no registry key of the game's publisher is left")
+
+
+def window_is_fixed(s, probe_exe):
+    """Windows' own view of the window (no sizing frame, no maximise box, a
+    system menu with neither), and the window manager's (no maximise or
+    resize action offered)."""
+    style = probe(probe_exe, "window", TITLE)
+    check(style.get("thickframe") == "0" and style.get("maximizebox") == "0"
+          and style.get("menu_size") == "0" and style.get("menu_maximize") == "0",
+          "the window has the fixed frame, with no size or maximise: %r" % style)
+    actions = ""
+    for _ in range(50):     # set once openbox has taken the window on
+        actions = s.run("xprop", "-id", str(s.window), "_NET_WM_ALLOWED_ACTIONS")
+        if "_NET_WM_ACTION_CLOSE" in actions:
+            break
+        time.sleep(0.1)
+    check("_NET_WM_ACTION_CLOSE" in actions and "MAXIMIZE" not in actions and "RESIZE" not in actions,
+          "openbox offers no maximise or resize: %r" % actions.strip())
+
+
+def rating_box_stays(s, games):
+    """Each won game's rating box opens and stays open until its OK is
+    pressed: it is still there a second later."""
+    for game in range(1, games + 1):
+        start_game(s)
+        player = Player(s)
+        player.win()
+        box = wait_for_message_box(s)
+        deadline = time.monotonic() + 1.0
+        while time.monotonic() < deadline:
+            shown = s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE, check_rc=False).split()
+            if str(box) not in shown:
+                raise Failure("game %d of %d under openbox (%d tries): the rating box closed by itself"
+                              % (game, games, player.tries))
+            time.sleep(0.1)
+        close_message_box(s, box)
+    check(True, "the rating box stayed open in %d of %d won games under openbox" % (games, games))
+
+
+def german_catalogue_text(source_folder, english):
+    """The German for an English text of the game, from translations/pairwick_de.ts."""
+    ts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations", "pairwick_de.ts")
+    if not os.path.exists(ts):
+        return None
+    import xml.etree.ElementTree as ElementTree
+    for message in ElementTree.parse(ts).iter("message"):
+        if message.findtext("source") == english:
+            return message.findtext("translation")
+    return None
+
+
+def shows_german(start, program, folder):
+    if not os.path.exists(os.path.join(folder, "translations", "pairwick_de.qm")):
+        print("SKIP: the German Windows locale row: the program's folder has no translations/pairwick_de.qm yet")
+        return
+    german = german_catalogue_text(folder, "&Start New Game")
+    check(german, "the German catalogue translates \"&Start New Game\"")
+    s = start_windows_game(start, program, env={"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"})
+    want = "".join(c for c in german.replace("&", "") if c.isalnum()).lower()
+    seen = ""
+    for _ in range(20):
+        seen = s.screenshot().read(s.origin[0] + 176, s.origin[1] + 360, 201, 33, one_line=True)
+        if "".join(c for c in seen if c.isalnum()).lower() == want:
+            break
+    check("".join(c for c in seen if c.isalnum()).lower() == want,
+          "under a German locale the Start button reads %r (OCR: %r)" % (german.replace("&", ""), seen))
+    end_game(s)
+
+
+def test(start):
+    source, notepad, probe_exe, installer, zip_file = (os.path.abspath(a) for a in sys.argv[1:6])
+    version = sys.argv[6]
+    check(os.environ.get("WINEPREFIX"), "a Wine prefix is named in WINEPREFIX")
+    check(os.path.basename(installer) == "PairwickGame-%s-win64-setup.exe" % version
+          and os.path.basename(zip_file) == "PairwickGame-%s-win64.zip" % version,
+          "the downloads are named with the version %s" % version)
+    root = tempfile.mkdtemp(prefix="pairwick-windows-")
+
+    # The program's folder as it is built, from a folder only UTF-8 spells.
+    folder = os.path.join(root, FOLDER_NAME)
+    shutil.copytree(source, folder)
+    program = os.path.join(folder, "pairwick-game.exe")
+    groups = icon_resources(program)
+    check(groups == [ico_images(os.path.join(source, "PairwickGame.ico"))],
+          "the program file's one icon resource holds PairwickGame.ico's images, byte for byte")
+    s = plays(start, program, repr(FOLDER_NAME))
+    help_opens_notepad(s, folder, notepad)
+    end_game(s)
+
+    # The zip, unpacked into "Spiel é": its one folder is the game.
+    unpacked = os.path.join(root, "Spiel \u00e9")
+    with zipfile.ZipFile(zip_file) as z:
+        z.extractall(unpacked)
+    check(os.listdir(unpacked) == ["Pairwick Game"], "the zip holds one folder, Pairwick Game")
+    ship = os.path.join(unpacked, "Pairwick Game")
+    end_game(plays(start, os.path.join(ship, "pairwick-game.exe"), "the zip unpacked into 'Spiel \u00e9'"))
+
+    # On a Windows older than 10 (Wine's prefix says Windows 7 until told
+    # otherwise) the installer refuses, and installs nothing.
+    installed = drive_c("Program Files", "Pairwick Game")
+    wine("winecfg", "/v", "win7")
+    wine_settled()
+    rc, _ = wine(installer, "/S")
+    wine_settled()
+    check(rc == 3 and not os.path.exists(installed) and registry(UNINSTALL_KEY) is None,
+          "on Windows 7 the silent install refuses (status %d) and installs nothing" % rc)
+    wine("winecfg", "/v", "win10")
+    wine_settled()
+
+    # A silent install into Program Files.
+    rc, _ = wine(installer, "/S")
+    wine_settled()
+    check(rc == 0, "the silent install ends with status 0 (%d)" % rc)
+    check_installed(installed, probe_exe, version, ship)
+    s = start_windows_game(start, os.path.join(installed, "pairwick-game.exe"), window_manager=["openbox"])
+    window_is_fixed(s, probe_exe)
+    rating_box_stays(s, WON_GAMES_UNDER_OPENBOX)
+    help_opens_notepad(s, installed, notepad)
+    end_game(s)
+
+    # A second silent install, into a folder of the player's choosing: the
+    # first is uninstalled, the game plays from the new one.
+    chosen = drive_c("Spiele \u00fc\u00df \u65e5\u672c", "Pairwick Game")
+    rc, _ = wine(installer, "/S", "/D=" + windows_path(chosen))
+    wine_settled()
+    check(rc == 0, "the second silent install, with /D=, ends with status 0 (%d)" % rc)
+    check(not os.path.exists(installed), "the second install removed the first from Program Files")
+    check_installed(chosen, probe_exe, version, ship)
+    end_game(plays(start, os.path.join(chosen, "pairwick-game.exe"), "the folder chosen with /D="))
+
+    shows_german(start, os.path.join(chosen, "pairwick-game.exe"), chosen)
+
+    # The silent uninstall leaves no trace.
+    rc, _ = wine(os.path.join(chosen, "Uninstall.exe"), "/S")
+    wine_settled()
+    check(rc == 0, "the silent uninstall ends with status 0 (%d)" % rc)
+    no_trace_left([chosen, installed])
     shutil.rmtree(root, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 7:
         print(__doc__)
         sys.exit(2)
     sys.exit(main(test))

@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/packages.sh"
-"$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}"
+"$here/scripts/ensure-packages.sh" "${PLAY_PACKAGES[@]}"
 mkdir -p "$here/build"
 log="$here/build/play-build.log"
 build() {

@@ -70,7 +70,7 @@ private slots:
 
     void spaceReturnAndEnterPickTheFocusedBox_data()
     {
-        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("qtKey");     // a Cyrillic letter is its capital's code
         QTest::addColumn<int>("modifiers");
         QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
         QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
@@ -149,7 +149,7 @@ private slots:
     {
         QTest::addColumn<QList<int>>("takenOff");
         QTest::addColumn<int>("from");
-        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("qtKey");     // a Cyrillic letter is its capital's code
         QTest::addColumn<int>("to");
         const QList<int> none, some{2, 3, 12, 1, 20, 15};
         QTest::newRow("right") << none << 7 << int(Qt::Key_Right) << 8;
@@ -300,7 +300,7 @@ private slots:
     void theArrowsOnAFaceGoToTheBoard_data()
     {
         QTest::addColumn<QString>("face");
-        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("qtKey");     // a Cyrillic letter is its capital's code
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("picked");    // the pair picked (boxes p and p + 10), or 0
         QTest::addColumn<QString>("expected");   // "the face" for the one the key was pressed on
@@ -388,6 +388,37 @@ private slots:
         QCOMPARE(heard("You found a match! 1 try, 1 match"), 1);
         QCOMPARE(heard("You found a match! 10 tries, 10 matches"), 1);
         QCOMPARE(said.back(), std::string("Game Finished. 10 tries, 1 minute 11 seconds"));
+    }
+
+    // On a Cyrillic layout the key in T's place is "е": it tells the numbers
+    // all the same, and a Cyrillic letter elsewhere does nothing.
+    void theNumbersKeyIsTsPlaceOnAnyLayout_data()
+    {
+        QTest::addColumn<int>("place");    // the key's code, as the platform names its place
+        QTest::addColumn<int>("qtKey");     // a Cyrillic letter is its capital's code
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tells");
+#ifdef Q_OS_WIN
+        QTest::newRow("T's place") << int('T') << 0x0415 << QStringLiteral("е") << true;
+        QTest::newRow("K's place") << int('K') << 0x041B << QStringLiteral("л") << false;
+#else
+        QTest::newRow("T's place") << 28 << 0x0415 << QStringLiteral("е") << true;
+        QTest::newRow("K's place") << 45 << 0x041B << QStringLiteral("л") << false;
+#endif
+    }
+    void theNumbersKeyIsTsPlaceOnAnyLayout()
+    {
+        QFETCH(int, place);
+        QFETCH(int, qtKey);
+        QFETCH(QString, text);
+        QFETCH(bool, tells);
+        ScreenReaderEar ear;
+        startOrderedGame(1);
+        const size_t before = ear.texts().size();
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, quint32(place), quint32(place), 0, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QCOMPARE(ear.texts().size() > before, tells);
+        if (tells) QCOMPARE(ear.texts().back(), std::string("0 tries, 0 matches, 0 seconds"));
     }
 
     // The clock's limit ends a game with the same words.

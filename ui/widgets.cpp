@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <cstring>
 
 namespace ui {
 
@@ -309,6 +309,31 @@ void PictureWidget::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// The letter of a key as it stands on a Latin keyboard: the key's own where
+// the layout writes Latin letters, else the letter of its place, so that
+// the game's letter keys (T) work on a Cyrillic or Greek layout too.
+char latinLetter(const QKeyEvent& event)
+{
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return static_cast<char>('A' + (event.key() - Qt::Key_A));
+    if (event.text().isEmpty() || !event.text().front().isLetter()) return 0;
+#ifdef Q_OS_WIN
+    // A letter key's virtual key is its Latin letter in every layout.
+    const quint32 virtualKey = event.nativeVirtualKey();
+    return virtualKey >= 'A' && virtualKey <= 'Z' ? static_cast<char>(virtualKey) : 0;
+#else
+    // XKB's key codes (X11 and Wayland alike), row by row as QWERTY has them.
+    static const std::pair<quint32, const char*> rows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+    const quint32 code = event.nativeScanCode();
+    for (const auto& [first, letters] : rows)
+        if (code >= first && code < first + std::strlen(letters)) return letters[code - first];
+    return 0;
+#endif
+}
+
+} // namespace
+
 void PictureWidget::keyPressEvent(QKeyEvent* event)
 {
     using Name = core::Key::Name;
@@ -324,9 +349,9 @@ void PictureWidget::keyPressEvent(QKeyEvent* event)
         key.repeated = event->isAutoRepeat();
         for (const auto& [qtKey, name] : names)
             if (event->key() == qtKey) key.name = name;
-        if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        if (const char letter = latinLetter(*event)) {
             key.name = Name::Letter;
-            key.letter = static_cast<char>('A' + (event->key() - Qt::Key_A));
+            key.letter = letter;
         }
         if (keyed(key)) return;
     }

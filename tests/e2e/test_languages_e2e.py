@@ -5,7 +5,8 @@ A whole game in German and one in Russian, from the keyboard with Orca
 listening (its speech read from its debug log): the buttons as drawn (read
 by OCR in the language), each access key, the prompt, every try's result
 with its counts in the language's plural forms, the end of the game, the
-rating and the numbers on T; Help opens the language's own help file. The
+rating and the numbers on T (in Russian also on the key in T's place of
+the Russian layout); Help opens the language's own help file. The
 texts expected are the catalogues' own, read from translations/.
 
 Then English, the same on the screen pixel for pixel: with no language
@@ -87,6 +88,12 @@ def heard(said, text):
     return any(plain(text) in plain(line) for line in said)
 
 
+def told(said, numbers):
+    """How many times the numbers were said on their own, as T says them,
+    not after a try's result."""
+    return sum(re.sub(r"^notification ", "", plain(line)).startswith(plain(numbers)) for line in said)
+
+
 class ListeningPlayer(KeyboardPlayer):
     """Hears each try's result, in the language, before the next try."""
 
@@ -154,7 +161,15 @@ def a_game_in(start, language):
               "%s: %r counts in the language's plural forms" % (language, line))
     s.key("t")
     asked = tr("Speech", "%1, %2, %3", tr.counted("%n tries", player.tries), tr.counted("%n matches", 10), "")
-    s.wait_for_orca(lambda: heard(spoken(log), asked.rstrip(", ")), "%s: Orca to say %r on T" % (language, asked))
+    s.wait_for_orca(lambda: told(spoken(log), asked), "%s: Orca to say %r on T" % (language, asked))
+    if language == "ru":
+        # With the Russian layout on, the key in T's place writes "е": it
+        # tells the numbers all the same.
+        said_before = told(spoken(log), asked)
+        s.run("setxkbmap", "ru")
+        s.key("Cyrillic_ie")
+        s.wait_for_orca(lambda: told(spoken(log), asked) > said_before,
+                        "ru: Orca to say %r on the key in T's place of the Russian layout" % asked)
     check(not any("<<" in line for line in spoken(log)), "%s: no decoration said" % language)
 
     s.key(tr.key("&Help"))

@@ -94,8 +94,10 @@ def test(start):
     check(not any("Pause Game" in line for line in said[last:]),
           "no stale button was said at the end: %r" % [line for line in said[last:] if "Pause Game" in line])
     s.key("t")
-    asked = "%d tries, 10 matches" % player.tries
-    s.wait_for_orca(lambda: asked in " ".join(spoken(log)), "Orca to say %r on T" % asked)
+    # Said on its own: the last try's result carries the same counts.
+    asked = "%d tries, 10 matches, " % player.tries
+    s.wait_for_orca(lambda: any(re.sub(r"^notification ", "", line).startswith(asked) for line in spoken(log)),
+                    "Orca to say %r on T" % asked)
     said = spoken(log)
     check(not any("<<" in line or ">>" in line for line in said),
           "Orca read out no decoration: %r" % [line for line in said if "<<" in line or ">>" in line])

@@ -1,6 +1,7 @@
 """The installed program: started through its launcher on the PATH, it
 opens with the window class its desktop entry claims, shows its faces from the face files, hands its help file to the
-desktop's opener, and Alt+X ends it."""
+desktop's opener, and Alt+X ends it; in Russian it reads its catalogue
+from the installed folder and hands over the Russian help file."""
 
 import os
 import sys
@@ -37,6 +38,16 @@ def test(start):
 
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+
+    os.remove(record)
+    s = start(program=launcher, env={"PATH": tools + os.pathsep + os.environ.get("PATH", ""), "LANGUAGE": "ru"})
+    s.open_game()
+    s.key("alt+Cyrillic_es")      # "&Справка"
+    arguments = [a.decode() for a in opener_arguments(record)]
+    expected = os.path.join(program_folder, "PairwickGameHelp_ru.txt")
+    check(arguments == [expected], "in Russian, Help hands %s to the opener (got %r)" % (expected, arguments))
+    s.close_from_title_bar()
+    check(s.wait_for_exit() == 0, "closed, the program ends with status 0")
 
 
 if __name__ == "__main__":

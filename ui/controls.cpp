@@ -314,8 +314,7 @@ void PictureBox::setSpokenContents(const std::string& contents)
     if (picture_->spokenContents == text) return;
     picture_->spokenContents = text;
     spokenContents_ = contents;
-    QAccessibleEvent event(picture_, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    picture_->tellNewContents();
     if (onNewContents_ && picture_->hasFocus() && !text.isEmpty()) onNewContents_();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -356,6 +357,22 @@ void PictureWidget::keyPressEvent(QKeyEvent* event)
         if (keyed(key)) return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void PictureWidget::tellNewContents()
+{
+    if (tellingPending_) return;
+    tellingPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            tellingPending_ = false;
+            if (spokenContents == toldContents_) return;
+            toldContents_ = spokenContents;
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 void PictureWidget::changeEvent(QEvent* event)

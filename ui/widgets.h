@@ -93,6 +93,11 @@ public:
     std::function<bool(const core::Key&)> keyed;   // true when the key was taken
     bool focusFrameForKeyboardOnly = false;
     QString spokenContents;
+    // A screen reader hears of new contents once for each command, however
+    // many steps drew them: Abort redraws the board twenty boxes at a time,
+    // and a screen reader swamped with events drops the ones it finds least
+    // urgent, the command's own announcement among them.
+    void tellNewContents();
     std::function<QString()> describe;   // the description, when it is not the contents alone
 
 protected:
@@ -115,6 +120,8 @@ private:
     void changed();
     QPoint toPixel(double x, double y) const;
 
+    bool tellingPending_ = false;
+    QString toldContents_;         // as a screen reader was last told
     QSize size_;                   // the inner area, in logical pixels
     QIcon picture_;                // picks the size for the pixel ratio
     QSize pictureSize_;            // its own size, in logical pixels

@@ -4,8 +4,8 @@ a keyboard player hears the contents it uncovers, the result of every try
 with the tries and matches so far, the prompt, the pause, the end of the
 game with its tries and time, the numbers on asking (T), and the rating;
 a pause and a resume each said as what they did, no decoration read out,
-and no button with a caption gone stale; and the new kind of contents on
-each Change Contents."""
+and no button with a caption gone stale; the new kind of contents on each
+Change Contents, and Abort's result."""
 
 import os
 import re
@@ -112,6 +112,12 @@ def test(start):
         s.key("alt+c")
         s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)),
                         "Orca to say %r on Alt+C" % kind)
+    # Abort redraws the whole board at once, and still its result is heard.
+    start_game(s)
+    s.wait_for_orca(lambda: any("Click on a green box." in line for line in spoken(log)), "Orca to say the game began")
+    s.key("alt+a")
+    s.wait_for_orca(lambda: any("Game aborted. The board is shown in order." in line for line in spoken(log)),
+                    "Orca to say the game was aborted")
     s.key("alt+x")
     check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
 

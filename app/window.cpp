@@ -149,6 +149,13 @@ void frmPairwickGame::CreateControls()
     lblCheerleader.setForeColor({0, 0, 255});
     lblCheerleader.setFont(arial(18, true));
     lblCheerleader.setAlignment(core::Align::Center);
+    // The line's decoration ("<<Game Paused>>") is for the eye: a screen
+    // reader would read the angle brackets out.
+    lblCheerleader.setSpokenName([](std::string caption) {
+        for (const char* decoration : {"<<", ">>"})
+            for (std::size_t at; (at = caption.find(decoration)) != std::string::npos;) caption.erase(at, 2);
+        return caption;
+    });
 
     frameGameStats.setGeometry({120, 5330, 2415, 1775});
     frameGameStats.setCaption("");

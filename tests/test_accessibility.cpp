@@ -4,6 +4,7 @@
 #include "tests/support/harness.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -133,11 +134,10 @@ private slots:
     }
 
     // The message line is spoken by its text, so each new message reaches a
-    // screen reader as a change of its name.
+    // screen reader as a change of its name; its decoration is not spoken.
     void theMessageLineSpeaksEachMessage()
     {
         QAccessibleInterface* line = spoken(*h, "lblCheerleader");
-        QVERIFY(h->widget("lblCheerleader")->accessibleName().isEmpty());
         h->clickButton(g().cmdStart);
         QCOMPARE(line->text(QAccessible::Name), QString("Click on a green box."));
         h->clickBox(boxOfPair(1));
@@ -145,7 +145,8 @@ private slots:
         h->clickBox(boxOfPair(2));
         QCOMPARE(line->text(QAccessible::Name), QString("Sorry, try again."));
         h->clickButton(g().cmdStart);
-        QCOMPARE(line->text(QAccessible::Name), QString("<<Game Paused>>"));
+        QCOMPARE(line->text(QAccessible::Name), QString("Game Paused"));
+        QCOMPARE(qobject_cast<QLabel*>(h->widget("lblCheerleader"))->text(), QString("<<Game Paused>>"));
     }
 
     // Every command says what it did, the last one of the steps heard here:

@@ -152,6 +152,9 @@ void Window::show()
         if (r != windowWidget_->geometry()) windowWidget_->setGeometry(r);
     }
     windowWidget_->show();
+    // The window is on its way to the screen: now its captions are fitted,
+    // before it is first painted.
+    CaptionLabel::fitAll(windowWidget_);
 }
 
 void Window::closeAndEnd() { windowWidget_->close(); }

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 
 namespace ui {
@@ -58,6 +60,7 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
 void CaptionLabel::setOwnFont(const QFont& font)
 {
     ownFont_ = font;
+    fitted_ = false;
     setFont(font);
     fit();
 }
@@ -65,20 +68,100 @@ void CaptionLabel::setOwnFont(const QFont& font)
 void CaptionLabel::fit()
 {
     if (!ownFont_) return;   // no font of its own yet
-    QFont font = *ownFont_;
-    const int room = contentsRect().width();
-    while (QFontMetrics(font).horizontalAdvance(text()) > room) {
-        if (font.pixelSize() > 6) font.setPixelSize(font.pixelSize() - 1);
-        else if (font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() - 0.5);
-        else break;
+    if (!window()->isVisible()) {
+        fitPending_ = true;
+        return;
     }
+    fitNow();
+}
+
+void CaptionLabel::fitAll(QWidget* window)
+{
+    for (CaptionLabel* label : window->findChildren<CaptionLabel*>())
+        if (label->fitPending_) label->fitNow();
+}
+
+void CaptionLabel::fitNow()
+{
+    fitPending_ = false;
+    const int room = contentsRect().width();
+    if (fitted_ && room == fittedRoom_ && text() == fittedText_) return;
+    fitted_ = true;
+    fittedRoom_ = room;
+    fittedText_ = text();
+    const QFont font = fitted(*ownFont_, fittedText_, room);
     if (font != this->font()) setFont(font);
+}
+
+namespace {
+
+int advanceAt(QFont font, int pixels, const QString& text)
+{
+    font.setPixelSize(pixels);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+} // namespace
+
+QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room)
+{
+    // An empty caption fits any room; most captions fit in their own font,
+    // which one measurement tells.
+    if (text.isEmpty()) return own;
+    const int width = QFontMetrics(own).horizontalAdvance(text);
+    if (width <= room) return own;
+    QFont font = own;
+    if (own.pixelSize() <= 6) {
+        // A font sized in points: half a point smaller at a time, down to 4.
+        while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 4)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        return font;
+    }
+    // A text grows with its font nearly in proportion, so the size that
+    // fits is found from that one measurement, then made sure of: it fits,
+    // and a pixel larger does not.
+    struct Fit {
+        QString text, family;
+        int pixels, weight, room;
+        bool italic;
+        bool operator<(const Fit& o) const
+        {
+            return std::tie(pixels, room, weight, italic, text, family) <
+                   std::tie(o.pixels, o.room, o.weight, o.italic, o.text, o.family);
+        }
+    };
+    // Fitted once for each text, font and room: a caption shown again, or
+    // another language's, costs no measuring the second time.
+    static std::map<Fit, int> known;
+    const Fit key{text, own.key(), own.pixelSize(), own.weight(), room, own.italic()};
+    if (const auto it = known.find(key); it != known.end()) {
+        font.setPixelSize(it->second);
+        return font;
+    }
+    const int largest = own.pixelSize() - 1;
+    int pixels = std::clamp(static_cast<int>(static_cast<long long>(own.pixelSize()) * room / std::max(width, 1)), 6, largest);
+    if (advanceAt(own, pixels, text) <= room) {
+        while (pixels < largest && advanceAt(own, pixels + 1, text) <= room) ++pixels;
+    } else {
+        while (pixels > 6 && advanceAt(own, --pixels, text) > room) {}   // 6 at the least, fitting or not
+    }
+    if (known.size() >= 4096) known.clear();   // bounded: clock and counts bring new texts
+    known[key] = pixels;
+    font.setPixelSize(pixels);
+    return font;
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     fit();
+}
+
+bool CaptionLabel::event(QEvent* e)
+{
+    // A label painted before its window was shown (grabbed, say) is fitted first.
+    if (e->type() == QEvent::Paint && fitPending_) fitNow();
+    return QLabel::event(e);
 }
 
 // --- button ---
@@ -182,6 +265,7 @@ void PictureWidget::setScale(double left, double top, double right, double botto
     bottom_ = bottom;
     currentX_ = left;
     currentY_ = top;
+    lineFont_.reset();
 }
 
 QPoint PictureWidget::toPixel(double x, double y) const
@@ -196,6 +280,7 @@ void PictureWidget::clear()
     ensureSize();
     currentX_ = left_;
     currentY_ = top_;
+    lineFont_.reset();
     if (blank_ && strokes_.size() == size_) return;   // already as clear as it gets: no redraw
     printed_.clear();
     if (strokes_.size() != size_) strokes_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
@@ -207,12 +292,22 @@ void PictureWidget::clear()
 void PictureWidget::print(const QString& text)
 {
     ensureSize();
+    settleLine();
     printed_.push_back({toPixel(currentX_, currentY_), text, font(), fore});
     blank_ = false;
-    // The drawing position moves to the start of the next line.
+    // The drawing position moves to the start of the next line, by the
+    // height of a line in this font: measured when the position is next
+    // needed, for most boxes print one line and measuring opens the font.
     currentX_ = left_;
-    currentY_ += QFontMetrics(font()).height() * (bottom_ - top_) / size_.height();
+    lineFont_ = font();
     changed();
+}
+
+void PictureWidget::settleLine()
+{
+    if (!lineFont_) return;
+    currentY_ += QFontMetrics(*lineFont_).height() * (bottom_ - top_) / size_.height();
+    lineFont_.reset();
 }
 
 void PictureWidget::line(double x1, double y1, double x2, double y2)
@@ -225,6 +320,7 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
     blank_ = false;
     currentX_ = x2;
     currentY_ = y2;
+    lineFont_.reset();
     changed();
 }
 

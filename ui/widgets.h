@@ -41,12 +41,26 @@ class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent);
     void setOwnFont(const QFont& font);
-    // After a new caption or size.
+    // After a new caption or size. Until its window is first shown, the
+    // label only notes that it is to be fitted: measuring opens the font,
+    // which the window need not wait for to appear. fitAll() does them once
+    // it is shown, before its first paint.
     void fit();
+    static void fitAll(QWidget* window);
+    // The font its caption is drawn in: its own one, or the largest smaller
+    // size in pixels, down to 6, in which the text fits the room.
+    static QFont fitted(const QFont& own, const QString& text, int room);
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* e) override;
 private:
+    void fitNow();
     std::optional<QFont> ownFont_;
+    bool fitPending_ = false;
+    // What the font was last fitted for: nothing to do while all three stay.
+    QString fittedText_;
+    int fittedRoom_ = -1;
+    bool fitted_ = false;
 };
 
 // A push button whose access key clicks it at once, every time it is
@@ -113,6 +127,7 @@ private:
 
     void ensureSize();
     void changed();
+    void settleLine();
     QPoint toPixel(double x, double y) const;
 
     QSize size_;                   // the inner area, in logical pixels
@@ -128,6 +143,8 @@ private:
     bool scaleSet_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     double currentX_ = 0, currentY_ = 0;
+    std::optional<QFont> lineFont_;   // a printed line still to move the position down by its height
+
     bool pressed_ = false;
     bool lastReleaseClicked_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "ui/controls.h"
 #include "ui/qt_services.h"
 
 #include "base/files.h"
@@ -37,7 +38,9 @@ Application::Application(int& argc, char** argv, core::RandomSource& random,
     platform::holdStartupMessages(std::move(cannotStart));
     // Before the application exists, Qt knows no folder on Windows or macOS.
     std::string folder = base::programFolder(argc > 0 ? argv[0] : nullptr);
-    platform::startFontconfig();
+    // Fontconfig is started before Qt first uses a font, which is once the
+    // window is on its way: nothing before it opens or measures one.
+    ui::doOnceShown(platform::startFontconfig);
     impl_ = std::make_unique<Impl>(argc, argv, random, std::move(folder));
     platform::releaseStartupMessages();
     // Ties the window to its desktop entry: on Wayland the app_id is the

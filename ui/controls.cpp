@@ -75,6 +75,12 @@ bool Control::hasFocus() const { return widget_->window()->focusWidget() == widg
 
 // --- Window ---
 
+namespace {
+std::vector<std::function<void()>> g_onceShown;
+}
+
+void doOnceShown(std::function<void()> work) { g_onceShown.push_back(std::move(work)); }
+
 // Makes the window's announcer once a screen reader listens: Qt learns of
 // one only after the window is made, and may never.
 class Window::ScreenReaderWatch : public QAccessible::ActivationObserver {
@@ -152,8 +158,9 @@ void Window::show()
         if (r != windowWidget_->geometry()) windowWidget_->setGeometry(r);
     }
     windowWidget_->show();
-    // The window is on its way to the screen: now its captions are fitted,
-    // before it is first painted.
+    // The window is on its way to the screen: now what waited for it is
+    // done, and its captions are fitted, before it is first painted.
+    for (auto work = std::move(g_onceShown); auto& w : work) w();
     CaptionLabel::fitAll(windowWidget_);
 }
 

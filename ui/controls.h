@@ -50,6 +50,11 @@ protected:
     std::string name_;
 };
 
+// Work that can wait until the first window is on its way to the screen,
+// done then, before that window is first painted: starting the fonts, say,
+// which the window need not wait for to appear.
+void doOnceShown(std::function<void()> work);
+
 // The one top-level window.
 class Window : public Control {
 public:

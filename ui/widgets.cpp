@@ -65,10 +65,17 @@ void CaptionLabel::setOwnFont(const QFont& font)
     fit();
 }
 
+namespace {
+// Set on a window once show() has handed it to the screen; its labels are
+// fitted at once from then on. (While show() is under way the window counts
+// as visible already, and its labels get their first resize.)
+constexpr char kFitsAtOnce[] = "pairwickCaptionsFitAtOnce";
+} // namespace
+
 void CaptionLabel::fit()
 {
     if (!ownFont_) return;   // no font of its own yet
-    if (!window()->isVisible()) {
+    if (!window()->property(kFitsAtOnce).toBool()) {
         fitPending_ = true;
         return;
     }
@@ -77,6 +84,7 @@ void CaptionLabel::fit()
 
 void CaptionLabel::fitAll(QWidget* window)
 {
+    window->setProperty(kFitsAtOnce, true);
     for (CaptionLabel* label : window->findChildren<CaptionLabel*>())
         if (label->fitPending_) label->fitNow();
 }

@@ -461,6 +461,32 @@ private slots:
         QCOMPARE(canvas(afterLine), canvas(expected));
     }
 
+    // Two boxes that print the same text but differ in one thing (its
+    // colour, its font, or the box's back colour) show it differently,
+    // whichever was drawn first; the same in all things, the same.
+    void boxesThatDifferInOneThingLookDifferent_data()
+    {
+        QTest::addColumn<QString>("differs");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("the text's colour") << "fore";
+        QTest::newRow("the font") << "font";
+        QTest::newRow("the back colour") << "back";
+    }
+    void boxesThatDifferInOneThingLookDifferent()
+    {
+        QFETCH(QString, differs);
+        ui::Window window("w");
+        ui::PictureBox first(window, "a"), second(window, "b");
+        gameBox(first, {192, 255, 192}, {0, 0, 128});
+        gameBox(second, differs == "back" ? core::Color{255, 255, 255} : core::Color{192, 255, 192},
+                differs == "fore" ? core::Color{128, 0, 0} : core::Color{0, 0, 128});
+        if (differs == "font") second.setFont({"Arial", 30, false});
+        first.print(" 7");
+        second.print(" 7");
+        const QImage a = first.widget()->canvas().copy(), b = second.widget()->canvas().copy();
+        QCOMPARE(a == b, differs == "nothing");
+    }
+
     // A caption is drawn in its label's own font when it fits, else in the
     // largest smaller size in pixels that fits, down to 6: found as if by
     // trying every size from the top, for each text, font and room, in

@@ -249,7 +249,13 @@ void Label::setBackColor(core::Color c)
 }
 
 void Label::setTransparent() { label_->setAutoFillBackground(false); }
-void Label::setForeColor(core::Color c) { setPaletteColor(label_, QPalette::WindowText, c); }
+void Label::setForeColor(core::Color c)
+{
+    // The message line is given its colour with every message, mostly the one it has.
+    if (fore_ == c) return;
+    fore_ = c;
+    setPaletteColor(label_, QPalette::WindowText, c);
+}
 core::Color Label::foreColor() const
 {
     const QColor c = label_->palette().color(QPalette::WindowText);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,7 @@ private:
     CaptionLabel* label_;
     std::string caption_;
     bool blankPending_ = false;   // a blank caption, shown at the end of the event unless another comes first
+    std::optional<core::Color> fore_;   // the fore colour set last
     std::function<std::string(const std::string&)> spokenName_;
 };
 

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEngine>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +62,7 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
 void CaptionLabel::setOwnFont(const QFont& font)
 {
     ownFont_ = font;
+    ownKey_ = font.key();
     fitted_ = false;
     setFont(font);
     fit();
@@ -97,7 +100,7 @@ void CaptionLabel::fitNow()
     fitted_ = true;
     fittedRoom_ = room;
     fittedText_ = text();
-    const QFont font = fitted(*ownFont_, fittedText_, room);
+    const QFont font = fitted(*ownFont_, ownKey_, fittedText_, room);
     if (font != this->font()) setFont(font);
 }
 
@@ -111,13 +114,13 @@ int advanceAt(QFont font, int pixels, const QString& text)
 
 } // namespace
 
-QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room)
+QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room) { return fitted(own, own.key(), text, room); }
+
+QFont CaptionLabel::fitted(const QFont& own, const QString& ownKey, const QString& text, int room)
 {
     // An empty caption fits any room; most captions fit in their own font,
     // which one measurement tells.
     if (text.isEmpty()) return own;
-    const int width = QFontMetrics(own).horizontalAdvance(text);
-    if (width <= room) return own;
     QFont font = own;
     if (own.pixelSize() <= 6) {
         // A font sized in points: half a point smaller at a time, down to 4.
@@ -125,9 +128,6 @@ QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room)
             font.setPointSizeF(font.pointSizeF() - 0.5);
         return font;
     }
-    // A text grows with its font nearly in proportion, so the size that
-    // fits is found from that one measurement, then made sure of: it fits,
-    // and a pixel larger does not.
     struct Fit {
         QString text, family;
         int pixels, weight, room;
@@ -141,11 +141,20 @@ QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room)
     // Fitted once for each text, font and room: a caption shown again, or
     // another language's, costs no measuring the second time.
     static std::map<Fit, int> known;
-    const Fit key{text, own.key(), own.pixelSize(), own.weight(), room, own.italic()};
+    const Fit key{text, ownKey, own.pixelSize(), own.weight(), room, own.italic()};
     if (const auto it = known.find(key); it != known.end()) {
         font.setPixelSize(it->second);
         return font;
     }
+    if (known.size() >= 4096) known.clear();   // bounded: the clock and the counts bring new texts
+    const int width = QFontMetrics(own).horizontalAdvance(text);
+    if (width <= room) {
+        known[key] = own.pixelSize();
+        return own;
+    }
+    // A text grows with its font nearly in proportion, so the size that
+    // fits is found from that one measurement, then made sure of: it fits,
+    // and a pixel larger does not.
     const int largest = own.pixelSize() - 1;
     int pixels = std::clamp(static_cast<int>(static_cast<long long>(own.pixelSize()) * room / std::max(width, 1)), 6, largest);
     if (advanceAt(own, pixels, text) <= room) {
@@ -153,7 +162,6 @@ QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room)
     } else {
         while (pixels > 6 && advanceAt(own, --pixels, text) > room) {}   // 6 at the least, fitting or not
     }
-    if (known.size() >= 4096) known.clear();   // bounded: clock and counts bring new texts
     known[key] = pixels;
     font.setPixelSize(pixels);
     return font;
@@ -163,6 +171,50 @@ void CaptionLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     fit();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event)
+{
+    const QBrush back = palette().brush(backgroundRole());
+    if (!autoFillBackground() || !back.isOpaque() || back.style() != Qt::SolidPattern || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    // Copied pixels are the same pixels only into an image of the same
+    // format, one pixel a pixel: elsewhere the label draws as ever.
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QImage* target = device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
+    if (!target || target->devicePixelRatio() != 1.0 || painter.deviceTransform().type() > QTransform::TxTranslate) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QColor fore = palette().color(foregroundRole()), backColour = back.color();
+    auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) {
+        return d.text == text() && d.font == font() && d.fore == fore && d.back == backColour && d.size == size() &&
+               d.alignment == alignment() && d.enabled == isEnabled() && d.pixels.format() == target->format();
+    });
+    if (it == drawn_.end()) {
+        // As the label draws itself: its back colour, then its caption in
+        // the style's way, in the direction of the text.
+        QImage pixels(size(), target->format());
+        pixels.fill(backColour);
+        QPainter p(&pixels);
+        p.setFont(font());
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags = int(QStyle::visualAlignment(direction, alignment())) |
+                          (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+        p.end();
+        if (drawn_.size() >= 4) drawn_.erase(drawn_.begin());
+        drawn_.push_back({text(), font(), fore, backColour, size(), alignment(), isEnabled(), pixels});
+        it = drawn_.end() - 1;
+    } else if (it != drawn_.end() - 1) {
+        std::rotate(it, it + 1, drawn_.end());   // the latest last
+        it = drawn_.end() - 1;
+    }
+    painter.drawImage(0, 0, it->pixels);
 }
 
 bool CaptionLabel::event(QEvent* e)
@@ -220,9 +272,44 @@ void PictureWidget::changed()
     update();
 }
 
+namespace {
+
+// What a picture box shows without strokes: its back colour, size and
+// pixel ratio, its picture and its printed texts. Boxes show the same
+// again and again as the board is played (blank, a digit, a face).
+struct CanvasKey {
+    qreal ratio;
+    QSize size;
+    QRgb back;
+    qint64 picture;     // the picture's cache key, 0 for none
+    QSize pictureSize;
+    struct Text {
+        QPoint at;
+        QString text;
+        QFont font;
+        QRgb colour;
+        bool operator==(const Text&) const = default;
+    };
+    std::vector<Text> printed;
+    bool operator==(const CanvasKey&) const = default;
+};
+
+} // namespace
+
 QImage PictureWidget::render(qreal ratio)
 {
     ensureSize();
+    // Drawn once and kept, the last few dozen of them; a box with strokes
+    // is drawn each time.
+    static std::vector<std::pair<CanvasKey, QImage>> drawn;
+    std::optional<CanvasKey> key;
+    if (!stroked_) {
+        key = CanvasKey{ratio, size_, back_.rgba(), picture_.isNull() ? 0 : picture_.cacheKey(), pictureSize_, {}};
+        key->printed.reserve(printed_.size());
+        for (const Printed& text : printed_) key->printed.push_back({text.at, text.text, text.font, text.colour.rgba()});
+        for (const auto& [k, image] : drawn)
+            if (k == *key) return image;
+    }
     QImage image(size_ * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(back_);
@@ -233,8 +320,14 @@ QImage PictureWidget::render(qreal ratio)
         p.setPen(text.colour);
         p.drawText(text.at.x(), text.at.y() + QFontMetrics(text.font).ascent(), text.text);
     }
-    // Strokes stay one pixel a unit: each becomes a solid block of device pixels.
-    p.drawImage(QRect(QPoint(0, 0), size_), strokes_);
+    // Strokes stay one pixel a unit: each becomes a solid block of device
+    // pixels. A layer with none drawn on it is all transparent, and left out.
+    if (stroked_) p.drawImage(QRect(QPoint(0, 0), size_), strokes_);
+    p.end();
+    if (key) {
+        if (drawn.size() >= 64) drawn.erase(drawn.begin());
+        drawn.emplace_back(std::move(*key), image);
+    }
     return image;
 }
 
@@ -293,6 +386,7 @@ void PictureWidget::clear()
     printed_.clear();
     if (strokes_.size() != size_) strokes_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
     strokes_.fill(Qt::transparent);
+    stroked_ = false;
     blank_ = true;
     changed();
 }
@@ -325,6 +419,7 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(fore, 1, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+    stroked_ = true;
     blank_ = false;
     currentX_ = x2;
     currentY_ = y2;
@@ -399,10 +494,15 @@ void PictureWidget::paintEvent(QPaintEvent*)
     const QRect device(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
     const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
     const QRect inner = device.adjusted(border, border, -border, -border);
-    if (border_) p.fillRect(device, Qt::black);
+    if (border_) {
+        p.fillRect(device.left(), device.top(), device.width(), border, Qt::black);
+        p.fillRect(device.left(), inner.bottom() + 1, device.width(), device.bottom() - inner.bottom(), Qt::black);
+        p.fillRect(device.left(), inner.top(), border, inner.height(), Qt::black);
+        p.fillRect(inner.right() + 1, inner.top(), device.right() - inner.right(), inner.height(), Qt::black);
+    }
     // The canvas is a whole number of pixels: what it leaves of the inner
     // area at a fractional scale is back colour.
-    p.fillRect(inner, back_);
+    if (shown.size() != inner.size()) p.fillRect(inner, back_);
     p.drawImage(QRect(inner.topLeft(), shown.size()), shown, shown.rect());
     if (showsFocus()) {
         const int w = static_cast<int>(std::lround(kFocusFrameWidth * ratio));

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -53,9 +54,25 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* event) override;
 private:
     void fitNow();
+    // What it drew, for the last few captions: a label with a back colour
+    // of its own paints every pixel of itself, and a caption that comes
+    // back is drawn again by copying those pixels.
+    struct Drawn {
+        QString text;
+        QFont font;
+        QColor fore, back;
+        QSize size;
+        Qt::Alignment alignment;
+        bool enabled;
+        QImage pixels;
+    };
+    std::vector<Drawn> drawn_;   // the latest last
+    static QFont fitted(const QFont& own, const QString& ownKey, const QString& text, int room);
     std::optional<QFont> ownFont_;
+    QString ownKey_;   // its own font, as the fits it has had are known by
     bool fitPending_ = false;
     // What the font was last fitted for: nothing to do while all three stay.
     QString fittedText_;
@@ -138,6 +155,7 @@ private:
     QImage canvas_;
     bool canvasStale_ = true;
     bool blank_ = false;           // nothing printed or drawn since the last clear
+    bool stroked_ = false;         // a line drawn since the last clear
     QColor back_{255, 255, 255};
     bool border_ = false;
     bool scaleSet_ = false;

@@ -195,6 +195,15 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
         return d.text == text() && d.font == font() && d.fore == fore && d.back == backColour && d.size == size() &&
                d.alignment == alignment() && d.enabled == isEnabled() && d.pixels.format() == target->format();
     });
+    if (it == drawn_.end() && !seen_.contains(text())) {
+        // A caption seen for the first time (a count, the clock) is drawn
+        // as ever; one that comes back is kept the next time it is drawn.
+        if (seen_.size() >= 8) seen_.removeFirst();
+        seen_.append(text());
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
     if (it == drawn_.end()) {
         // As the label draws itself: its back colour, then its caption in
         // the style's way, in the direction of the text.

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -70,6 +71,7 @@ private:
         QImage pixels;
     };
     std::vector<Drawn> drawn_;   // the latest last
+    QStringList seen_;           // the last few captions drawn without being kept
     static QFont fitted(const QFont& own, const QString& ownKey, const QString& text, int room);
     std::optional<QFont> ownFont_;
     QString ownKey_;   // its own font, as the fits it has had are known by

@@ -487,6 +487,45 @@ private slots:
         QCOMPARE(a == b, differs == "nothing");
     }
 
+    // A caption given before the window is shown, too wide for its label,
+    // is drawn smaller and whole: fitted as the window is shown, before its
+    // first paint, or when it is painted in a window never shown.
+    void aCaptionGivenBeforeTheWindowIsShownIsFitted_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("the window shown") << true;
+        QTest::newRow("a window never shown") << false;
+    }
+    void aCaptionGivenBeforeTheWindowIsShownIsFitted()
+    {
+        QFETCH(bool, shown);
+        ui::Window window("w");
+        window.setClientArea({0, 0, 3000, 3000});
+        ui::Label label(window, "l");
+        label.setGeometry({0, 0, 650, 420});          // room for three digits
+        label.setBackColor({255, 255, 255});
+        label.setForeColor({0, 0, 0});
+        label.setFont({"Arial", 18, true});
+        label.setCaption("1000");
+        const int own = label.widget()->font().pixelSize();
+        if (shown) {
+            window.show();
+            QVERIFY(label.widget()->font().pixelSize() < own);   // before any paint
+        }
+        const QImage image = label.widget()->grab().toImage();
+        int runs = 0, right = -1;
+        bool inRun = false;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < image.height(); ++y) ink = ink || qRed(image.pixel(x, y)) < 120;
+            if (ink && !inRun) ++runs;
+            if (ink) right = x;
+            inRun = ink;
+        }
+        QCOMPARE(runs, 4);
+        QVERIFY2(right < image.width() - 1, "the last digit runs into the label's edge");
+    }
+
     // A caption is drawn in its label's own font when it fits, else in the
     // largest smaller size in pixels that fits, down to 6: found as if by
     // trying every size from the top, for each text, font and room, in

@@ -8,5 +8,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/packages.sh"
 "$here/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRWICK_BENCHMARKS=ON >/dev/null
-cmake --build "$here/build" -j "$(nproc)" --target pairwick-game floor bench_play
+jobs=$(nproc); (( jobs > 8 )) && jobs=8     # a shared machine: eight jobs at most
+cmake --build "$here/build" -j "$jobs" --target pairwick-game floor bare bench_play
 python3 "$here/bench/run_bench.py" "$here/build" "$@"

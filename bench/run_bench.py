@@ -1,16 +1,19 @@
-"""The game beside two peers under one Xvfb: the floor (bench/floor.cpp,
-Qt Widgets drawing a window that looks like the game's) and lmemory
-(Debian's GTK 2 memory game). One warm-up round, then interleaved rounds,
+"""The game beside three peers under one Xvfb: the floor (bench/floor.cpp,
+Qt Widgets drawing a window that looks like the game's), a bare Qt window
+(bench/bare.cpp, the game's size and nothing in it) and lmemory (Debian's
+GTK 2 memory game). One warm-up round, then interleaved rounds,
 the order turned about each round, every program pinned to the same few
 CPUs and run with no session bus at all. Measured from the X server's own
 events: exec to map, the first frame drawn (Damage), processor time to
 map, resident memory, processor time and wake-ups while idle and during a
 game, and a click as the player sees it (XTEST event to the first screen
 change) with the processor time it costs, its timers' redraws included.
-Then the in-process play benchmark, timed and under callgrind.
+Then the instructions a click costs, the game's and the floor's, each
+under callgrind in the same Xvfb, and the in-process play benchmark, timed
+and under callgrind.
 
     run_bench.py BUILD_FOLDER [--rounds N] [--seconds S] [--clicks N] [--skip-play] [--startup-only]
-                 [--variant NAME=VARIABLE=VALUE]
+                 [--variant NAME=VARIABLE=VALUE] [--program NAME=PATH]
 """
 
 import argparse
@@ -209,6 +212,71 @@ def measure_running(peer, env, screen, seconds, proc, started, clicks, startup_o
     return result
 
 
+def callgrind_totals(path):
+    with open(path) as f:
+        for line in f:
+            if line.startswith("totals:") or line.startswith("summary:"):
+                return int(line.split()[1])
+    raise RuntimeError("no totals in " + path)
+
+
+def click_instructions(peer, env, screen, cpus, clicks, folder):
+    """Instructions a click costs, as the X server delivers it: the program
+    under callgrind, its game started, counted over the clicks with their
+    timers' redraws, less the count over a window as long with no click
+    (the clock's ticks, which run either way)."""
+    out = os.path.join(folder, "callgrind.%s.out" % peer.name)
+    for old in [f for f in os.listdir(folder) if f.startswith("callgrind.%s.out" % peer.name)]:
+        os.remove(os.path.join(folder, old))
+    screen.drain()
+    proc = subprocess.Popen(["valgrind", "--tool=callgrind", "--instr-atstart=no", "--callgrind-out-file=" + out] + peer.command,
+                            env=dict(env, **peer.env), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            preexec_fn=lambda: os.sched_setaffinity(0, cpus))
+    control = lambda *args: subprocess.run(["callgrind_control"] + list(args) + [str(proc.pid)], check=True,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = None
+        for _, kind, data in screen.events(120):
+            if kind == "map":
+                window = data
+                break
+        if window is None:
+            raise RuntimeError("%s mapped no window under callgrind" % peer.name)
+        for _ in screen.events(2.0):       # its first frame, slow under callgrind
+            pass
+        area = screen.geometry(window)
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(window), "key", "alt+s"], env=env, check=True)
+        time.sleep(1.0)
+        # Four clicks first, not counted: what a program does once only
+        # (a face file's first reading, a text's first glyphs) is not a click's.
+        warm_up = 4
+        for k in range(warm_up):
+            screen.move(*box_centre(area, k))
+            time.sleep(0.05)
+            screen.click()
+            time.sleep(AFTER_CLICK_S)
+        time.sleep(2.0)                    # the prompt has come back
+        control("-i", "on")
+        span = clicks * (0.05 + AFTER_CLICK_S)
+        time.sleep(span)
+        control("-d")                      # the clock alone: out.1
+        for k in range(warm_up, warm_up + clicks):
+            screen.move(*box_centre(area, k % 20))
+            time.sleep(0.05)
+            screen.click()
+            time.sleep(AFTER_CLICK_S)
+        control("-d")                      # the clicks and the clock: out.2
+    finally:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    clock, with_clicks = callgrind_totals(out + ".1"), callgrind_totals(out + ".2")
+    return (with_clicks - clock) / clicks, with_clicks / clicks
+
+
 def spread(values, digits=1):
     return "%.*f (%.*f-%.*f)" % (digits, statistics.median(values), digits, min(values), digits, max(values))
 
@@ -251,14 +319,22 @@ def main():
                         help="each run ends at the first frame: exec to map, the first frame, processor time to map")
     parser.add_argument("--variant", action="append", default=[], metavar="NAME=VARIABLE=VALUE",
                         help="one more run of the game in each round, with this variable set: to weigh a change")
+    parser.add_argument("--program", action="append", default=[], metavar="NAME=PATH",
+                        help="one more program played as the game is, in each round: another build of it, say")
+    parser.add_argument("--skip-instructions", action="store_true",
+                        help="leave out the instructions a click costs under callgrind")
     args = parser.parse_args()
     game = os.path.join(args.build, "game", "pairwick-game")
     peers = [Peer("game", [game], True),
              Peer("floor", [os.path.join(args.build, "bench", "floor")], True),
+             Peer("bare", [os.path.join(args.build, "bench", "bare")], False),
              Peer("lmemory", ["/usr/games/lmemory"], False)]
     for variant in args.variant:
         name, variable, value = variant.split("=", 2)
         peers.append(Peer(name, [game], True, {variable: value}))
+    for program in args.program:
+        name, path = program.split("=", 1)
+        peers.append(Peer(name, [os.path.abspath(path)], True))
     available = sorted(os.sched_getaffinity(0))
     cpus = set(available[1:3]) if len(available) >= 3 else set(available)
 
@@ -278,6 +354,13 @@ def main():
                     runs[peer.name].append(result)
                 shown = ", ".join("%s %.1f" % (k, v) for k, v in result.items() if k != "click_ms")
                 print("round %d %s: %s" % (round_number, peer.name, shown), flush=True)
+        instructions = {}
+        if not args.startup_only and not args.skip_instructions:
+            for peer in [p for p in peers if p.plays]:
+                instructions[peer.name] = click_instructions(peer, env, screen, cpus, max(1, min(20, args.clicks)),
+                                                             os.path.join(args.build, "bench"))
+                print("instructions a click, %s: %.0f (%.0f with the clock's ticks)" % ((peer.name,) + instructions[peer.name]),
+                      flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -286,8 +369,8 @@ def main():
     print("%d rounds after one warm-up, CPUs %s, no session bus, %g s windows; medians (min-max), "
           "ratios taken round by round" % (args.rounds, ",".join(map(str, sorted(cpus))), args.seconds))
     print()
-    print("| measure | game | floor | lmemory | game / floor | game / lmemory |")
-    print("| --- | --- | --- | --- | --- | --- |")
+    print("| measure | game | floor | bare | lmemory | game / floor | game / bare | game / lmemory |")
+    print("| --- | --- | --- | --- | --- | --- | --- | --- |")
     metrics = [("map_ms", "exec to map (ms)"), ("first_frame_ms", "first frame drawn (ms)"),
                ("cpu_to_map_ms", "processor time to map (ms)"), ("rss_kb", "resident memory at 2 s (kB)"),
                ("threads", "threads"),
@@ -299,15 +382,15 @@ def main():
     metrics = [(key, label) for key, label in metrics if any(key in r for r in runs["game"])]
     for key, label in metrics:
         cells = []
-        for name in ("game", "floor", "lmemory"):
+        for name in ("game", "floor", "bare", "lmemory"):
             values = [r[key] for r in runs[name] if key in r]
             cells.append(spread(values) if values else "-")
-        for other in ("floor", "lmemory"):
+        for other in ("floor", "bare", "lmemory"):
             pairs = [(g[key], o[key]) for g, o in zip(runs["game"], runs[other]) if key in g and key in o]
             ratios = [ratio(a, b) for a, b in pairs]
             cells.append(spread(ratios, 2) if ratios else "-")
         print("| %s | %s |" % (label, " | ".join(cells)))
-    for variant in peers[3:]:
+    for variant in peers[4:]:
         print()
         print("| measure | game | %s | game / %s |" % (variant.name, variant.name))
         print("| --- | --- | --- | --- |")
@@ -316,14 +399,26 @@ def main():
             v = [r[key] for r in runs[variant.name] if key in r]
             ratios = [ratio(a, b) for a, b in zip(g, v)]
             print("| %s | %s | %s | %s |" % (label, spread(g), spread(v), spread(ratios, 2)))
-    clicks = {name: [ms for r in runs[name] for ms in r.get("click_ms", [])] for name in ("game", "floor")}
+    players = [p.name for p in peers if p.plays]
+    others = [name for name in players if name not in ("game", "floor")]
+    clicks = {name: [ms for r in runs[name] for ms in r.get("click_ms", [])] for name in players}
     if clicks["game"] and clicks["floor"]:
         print()
-        print("| a click, XTEST event to the first screen change (ms) | game | floor | game / floor |")
-        print("| --- | --- | --- | --- |")
+        print("| a click, XTEST event to the first screen change (ms) | game | floor | game / floor |%s" %
+              "".join(" %s | %s / floor |" % (n, n) for n in others))
+        print("| --- | --- | --- | --- |%s" % (" --- | --- |" * len(others)))
         for p in (50, 99):
             g, f = percentile(clicks["game"], p), percentile(clicks["floor"], p)
-            print("| p%d over %d clicks | %.2f | %.2f | %.2f |" % (p, len(clicks["game"]), g, f, ratio(g, f)))
+            extra = "".join(" %.2f | %.2f |" % (percentile(clicks[n], p), ratio(percentile(clicks[n], p), f)) for n in others)
+            print("| p%d over %d clicks | %.2f | %.2f | %.2f |%s" % (p, len(clicks["game"]), g, f, ratio(g, f), extra))
+    if instructions:
+        print()
+        print("| instructions a click (callgrind, X server, %d clicks) | %s | game / floor |" %
+              (max(1, min(20, args.clicks)), " | ".join(instructions)))
+        print("| --- |%s --- |" % (" --- |" * len(instructions)))
+        for i, label in ((0, "the click and its timers' redraws"), (1, "the same with the clock's ticks")):
+            print("| %s | %s | %.2f |" % (label, " | ".join("%.0f" % v[i] for v in instructions.values()),
+                                          ratio(instructions["game"][i], instructions["floor"][i])))
     if not args.skip_play and not args.startup_only:
         figures, per_click = play_benchmark(args.build)
         print()

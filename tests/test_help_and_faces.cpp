@@ -1,7 +1,9 @@
 // Help opens the help file in the desktop's viewer, whatever the program's
 // folder is called, and says so when it cannot; faces come from the face
 // files, and a bad face file changes nothing.
+#include "tests/support/face_reading.h"
 #include "tests/support/harness.h"
+#include "platform/face_file.h"
 #include "platform/launcher.h"
 #include "ui/qt_services.h"
 
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/securebits.h>
 #include <sys/prctl.h>
@@ -329,6 +332,41 @@ private slots:
         g.ShowFace(g.strFaceFrown);
         g.ShowFace(g.strFaceSmile);               // gone: the faces stay as they were
         QCOMPARE(h.faces(), std::string("Frown"));
+    }
+
+    // A face file the game has come to know by its look alone (unchanged
+    // for a while when it was read) and then rewritten in place, the same
+    // size and its time of change put back, is shown as it now is: the
+    // change of the file's own status tells it, and its bytes are read again.
+    void aFaceFileKnownByItsLookIsShownAsItIsNowWhenRewritten()
+    {
+        const QString folder = makeFolder(root, "known faces", kFaces);
+        const QString smile = folder + "/Smile.ico";
+        const auto faceIn = [](const std::optional<platform::FacePicture>& read) {
+            return read ? readFace(read->icon.pixmap(read->ownSize).toImage()).face : std::string("none");
+        };
+        // As though read long after the files were laid: they have settled.
+        const std::int64_t later = QDateTime::currentSecsSinceEpoch() + 600;
+        QCOMPARE(faceIn(platform::readFaceFile(smile.toStdString(), later)), std::string("Smile"));
+        QCOMPARE(faceIn(platform::readFaceFile(smile.toStdString(), later + 1)), std::string("Smile"));
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(smile).constData(), &before) == 0);
+        QFile laugh(folder + "/Laugh.ico");
+        QVERIFY(laugh.open(QIODevice::ReadOnly));
+        const QByteArray laughing = laugh.readAll();
+        {
+            QFile f(smile);
+            QVERIFY(f.open(QIODevice::ReadWrite));   // in place: the same file, the same size
+            QCOMPARE(f.size(), qint64(laughing.size()));
+            QCOMPARE(f.write(laughing), qint64(laughing.size()));
+        }
+        // Its times of access and modification put back to the nanosecond.
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(smile).constData(), times, 0) == 0);
+        QCOMPARE(faceIn(platform::readFaceFile(smile.toStdString(), later + 2)), std::string("Laugh"));
+        Harness h(folder.toStdString());
+        h.game->ShowFace(h.game->strFaceSmile);
+        QCOMPARE(h.faces(), std::string("Laugh"));
     }
 
     void badFaceFilesChangeNothing_data()

@@ -111,6 +111,45 @@ private slots:
         for (const std::string& text : ear.texts()) heard << QString::fromStdString(text);
         QCOMPARE(heard, announced);
     }
+
+    // A caption drawn again, in any order, looks as it does when a label
+    // shows it for the first time: the same text in another colour or font
+    // size, or another text, is never drawn as one shown before.
+    void aCaptionShownAgainLooksAsWhenFirstShown()
+    {
+        struct Step {
+            const char* label;
+            const char* text;
+            core::Color colour;
+        };
+        const std::vector<Step> steps = {
+            {"lblCheerleader", "Sorry, try again.", message_colour::Crimson},
+            {"lblCheerleader", "You found a match!", message_colour::Navy},
+            {"lblCheerleader", "Sorry, try again.", message_colour::Navy},
+            {"lblCheerleader", "Sorry, try again.", message_colour::Crimson},
+            {"lblCheerleader", "Sorry, try again!", message_colour::Crimson},
+            {"lblCheerleader", "You found a match!", message_colour::Navy},
+            {"lblNumTries", "1000", {0, 36, 162}},   // drawn smaller, to fit
+            {"lblNumTries", "100", {0, 36, 162}},
+            {"lblNumTries", "1000", {0, 36, 162}},
+            {"lblNumTries", "100", {192, 0, 0}},
+        };
+        const auto show = [](Harness& h, const Step& step) {
+            ui::Label& label = std::string(step.label) == "lblCheerleader" ? h.game->lblCheerleader : h.game->lblNumTries;
+            label.setCaption("");
+            label.setForeColor(step.colour);
+            label.setCaption(step.text);
+            QApplication::processEvents();
+            return h.grab(step.label);
+        };
+        Harness played;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const QImage shown = show(played, steps[i]);
+            Harness fresh;
+            const QImage expected = show(fresh, steps[i]);
+            QVERIFY2(shown == expected, qPrintable(QString("step %1: %2 \"%3\"").arg(i).arg(steps[i].label, steps[i].text)));
+        }
+    }
 };
 
 QTEST_MAIN(RedrawTest)

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -410,6 +411,153 @@ private slots:
         printed.clear();
         printed.printNumber(-7);                  // no blank before a negative number
         QCOMPARE(canvas(printed), canvas(expected));
+    }
+
+    // Each print starts a line below the one before, by the height of a
+    // line in the font the earlier text was printed in, also when the font
+    // changed in between; a line drawn after a print goes on from the
+    // line's end.
+    void eachPrintStartsOnTheNextLine()
+    {
+        ui::Window window("w");
+        ui::PictureBox twoLines(window, "a"), oneLine(window, "b"), fontChanged(window, "c");
+        for (auto* box : {&twoLines, &oneLine, &fontChanged}) {
+            gameBox(*box, {255, 255, 255}, {0, 0, 0});
+            box->setScale(0, 0, 66, 66);
+            box->setFont({"Arial", 9, false});
+        }
+        twoLines.print("X");
+        twoLines.print("X");
+        oneLine.print("X");
+        fontChanged.setFont({"Arial", 20, false});
+        fontChanged.print("Z");
+        fontChanged.setFont({"Arial", 9, false});
+        fontChanged.print("X");
+        auto canvas = [](ui::PictureBox& b) { return b.widget()->canvas().copy(); };
+        QFont small("Arial"), large("Arial");
+        small.setPixelSize(12);
+        large.setPixelSize(27);
+        const int smallLine = QFontMetrics(small).height(), largeLine = QFontMetrics(large).height();
+        const QImage one = canvas(oneLine), two = canvas(twoLines), changed = canvas(fontChanged);
+        QVERIFY(smallLine > 0 && largeLine > smallLine && 2 * smallLine < 66 && largeLine + smallLine < 66);
+        // The second X is the first one, a line lower; above it, the first X alone.
+        QCOMPARE(two.copy(0, smallLine, 66, smallLine), one.copy(0, 0, 66, smallLine));
+        QCOMPARE(two.copy(0, 0, 66, smallLine), one.copy(0, 0, 66, smallLine));
+        QCOMPARE(changed.copy(0, largeLine, 66, smallLine), one.copy(0, 0, 66, smallLine));
+
+        ui::PictureBox afterLine(window, "d"), expected(window, "e");
+        for (auto* box : {&afterLine, &expected}) {
+            gameBox(*box, {255, 255, 255}, {0, 0, 0});
+            box->setScale(0, 0, 66, 66);
+            box->setFont({"Arial", 9, false});
+        }
+        afterLine.print("X");
+        afterLine.line(10, 30, 20, 40);
+        afterLine.print("Y");
+        expected.line(10, 30, 20, 40);
+        expected.print("Y");
+        expected.setScale(0, 0, 66, 66);
+        expected.print("X");
+        QCOMPARE(canvas(afterLine), canvas(expected));
+    }
+
+    // Two boxes that print the same text but differ in one thing (its
+    // colour, its font, or the box's back colour) show it differently,
+    // whichever was drawn first; the same in all things, the same.
+    void boxesThatDifferInOneThingLookDifferent_data()
+    {
+        QTest::addColumn<QString>("differs");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("the text's colour") << "fore";
+        QTest::newRow("the font") << "font";
+        QTest::newRow("the back colour") << "back";
+    }
+    void boxesThatDifferInOneThingLookDifferent()
+    {
+        QFETCH(QString, differs);
+        ui::Window window("w");
+        ui::PictureBox first(window, "a"), second(window, "b");
+        gameBox(first, {192, 255, 192}, {0, 0, 128});
+        gameBox(second, differs == "back" ? core::Color{255, 255, 255} : core::Color{192, 255, 192},
+                differs == "fore" ? core::Color{128, 0, 0} : core::Color{0, 0, 128});
+        if (differs == "font") second.setFont({"Arial", 30, false});
+        first.print(" 7");
+        second.print(" 7");
+        const QImage a = first.widget()->canvas().copy(), b = second.widget()->canvas().copy();
+        QCOMPARE(a == b, differs == "nothing");
+    }
+
+    // A caption given before the window is shown, too wide for its label,
+    // is drawn smaller and whole: fitted as the window is shown, before its
+    // first paint, or when it is painted in a window never shown.
+    void aCaptionGivenBeforeTheWindowIsShownIsFitted_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("the window shown") << true;
+        QTest::newRow("a window never shown") << false;
+    }
+    void aCaptionGivenBeforeTheWindowIsShownIsFitted()
+    {
+        QFETCH(bool, shown);
+        ui::Window window("w");
+        window.setClientArea({0, 0, 3000, 3000});
+        ui::Label label(window, "l");
+        label.setGeometry({0, 0, 650, 420});          // room for three digits
+        label.setBackColor({255, 255, 255});
+        label.setForeColor({0, 0, 0});
+        label.setFont({"Arial", 18, true});
+        label.setCaption("1000");
+        const int own = label.widget()->font().pixelSize();
+        if (shown) {
+            window.show();
+            QVERIFY(label.widget()->font().pixelSize() < own);   // before any paint
+        }
+        const QImage image = label.widget()->grab().toImage();
+        int runs = 0, right = -1;
+        bool inRun = false;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < image.height(); ++y) ink = ink || qRed(image.pixel(x, y)) < 120;
+            if (ink && !inRun) ++runs;
+            if (ink) right = x;
+            inRun = ink;
+        }
+        QCOMPARE(runs, 4);
+        QVERIFY2(right < image.width() - 1, "the last digit runs into the label's edge");
+    }
+
+    // A caption is drawn in its label's own font when it fits, else in the
+    // largest smaller size in pixels that fits, down to 6: found as if by
+    // trying every size from the top, for each text, font and room, in
+    // whatever order they come (the sizes found are kept).
+    void aCaptionIsFittedAsByTryingEverySize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a count") << "1000";
+        QTest::newRow("the clock") << "59:59";
+        QTest::newRow("a message") << "Guess the matching box.";
+        QTest::newRow("a longer message") << "Ratet das passende Feld!";
+        QTest::newRow("Cyrillic") << QString::fromUtf8("\u0423\u0433\u0430\u0434\u0430\u0439\u0442\u0435 \u043f\u0430\u0440\u0443.");
+        QTest::newRow("kerned pairs") << "AVATAR WAVY To Yo";
+    }
+    void aCaptionIsFittedAsByTryingEverySize()
+    {
+        QFETCH(QString, text);
+        for (const auto& [pixels, bold, family] : {std::tuple{24, true, "Arial"}, std::tuple{24, false, "Arial"},
+                                                   std::tuple{48, false, "Arial"}, std::tuple{16, true, "DejaVu Sans"}}) {
+            QFont own(family);
+            own.setPixelSize(pixels);
+            own.setBold(bold);
+            const int whole = QFontMetrics(own).horizontalAdvance(text);
+            for (int room = whole + 2; room >= 0; --room) {
+                int expected = pixels;
+                for (QFont f = own; expected > 6 && QFontMetrics(f).horizontalAdvance(text) > room; f.setPixelSize(--expected)) {}
+                const QFont got = ui::CaptionLabel::fitted(own, text, room);
+                QVERIFY2(got.pixelSize() == expected && got.bold() == bold && got.family() == own.family(),
+                         qPrintable(QString("%1 %2px%3 in %4: %5 px, not %6")
+                                        .arg(family).arg(pixels).arg(bold ? " bold" : "").arg(room).arg(got.pixelSize()).arg(expected)));
+            }
+        }
     }
 
     void ampersandMarksTheAccessKey()

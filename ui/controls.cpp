@@ -75,6 +75,12 @@ bool Control::hasFocus() const { return widget_->window()->focusWidget() == widg
 
 // --- Window ---
 
+namespace {
+std::vector<std::function<void()>> g_onceShown;
+}
+
+void doOnceShown(std::function<void()> work) { g_onceShown.push_back(std::move(work)); }
+
 // Makes the window's announcer once a screen reader listens: Qt learns of
 // one only after the window is made, and may never.
 class Window::ScreenReaderWatch : public QAccessible::ActivationObserver {
@@ -160,6 +166,10 @@ void Window::show()
         if (r != windowWidget_->geometry()) windowWidget_->setGeometry(r);
     }
     windowWidget_->show();
+    // The window is on its way to the screen: now what waited for it is
+    // done, and its captions are fitted, before it is first painted.
+    for (auto work = std::move(g_onceShown); auto& w : work) w();
+    CaptionLabel::fitAll(windowWidget_);
 }
 
 void Window::closeAndEnd() { windowWidget_->close(); }
@@ -247,7 +257,13 @@ void Label::setBackColor(core::Color c)
 }
 
 void Label::setTransparent() { label_->setAutoFillBackground(false); }
-void Label::setForeColor(core::Color c) { setPaletteColor(label_, QPalette::WindowText, c); }
+void Label::setForeColor(core::Color c)
+{
+    // The message line is given its colour with every message, mostly the one it has.
+    if (fore_ == c) return;
+    fore_ = c;
+    setPaletteColor(label_, QPalette::WindowText, c);
+}
 core::Color Label::foreColor() const
 {
     const QColor c = label_->palette().color(QPalette::WindowText);

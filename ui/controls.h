@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ protected:
     Window& window_;
     std::string name_;
 };
+
+// Work that can wait until the first window is on its way to the screen,
+// done then, before that window is first painted: starting the fonts, say,
+// which the window need not wait for to appear.
+void doOnceShown(std::function<void()> work);
 
 // The one top-level window.
 class Window : public Control {
@@ -115,6 +121,7 @@ private:
     CaptionLabel* label_;
     std::string caption_;
     bool blankPending_ = false;   // a blank caption, shown at the end of the event unless another comes first
+    std::optional<core::Color> fore_;   // the fore colour set last
     std::function<std::string(const std::string&)> spokenName_;
 };
 

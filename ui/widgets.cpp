@@ -10,10 +10,15 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEngine>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
+
 
 namespace ui {
 
@@ -59,27 +64,175 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
 void CaptionLabel::setOwnFont(const QFont& font)
 {
     ownFont_ = font;
+    ownKey_ = font.key();
+    fitted_ = false;
     setFont(font);
     fit();
 }
 
+namespace {
+// Set on a window once show() has handed it to the screen; its labels are
+// fitted at once from then on. (While show() is under way the window counts
+// as visible already, and its labels get their first resize.)
+constexpr char kFitsAtOnce[] = "pairwickCaptionsFitAtOnce";
+} // namespace
+
 void CaptionLabel::fit()
 {
     if (!ownFont_) return;   // no font of its own yet
-    QFont font = *ownFont_;
-    const int room = contentsRect().width();
-    while (QFontMetrics(font).horizontalAdvance(text()) > room) {
-        if (font.pixelSize() > 6) font.setPixelSize(font.pixelSize() - 1);
-        else if (font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() - 0.5);
-        else break;
+    if (!window()->property(kFitsAtOnce).toBool()) {
+        fitPending_ = true;
+        return;
     }
+    fitNow();
+}
+
+void CaptionLabel::fitAll(QWidget* window)
+{
+    window->setProperty(kFitsAtOnce, true);
+    for (CaptionLabel* label : window->findChildren<CaptionLabel*>())
+        if (label->fitPending_) label->fitNow();
+}
+
+void CaptionLabel::fitNow()
+{
+    fitPending_ = false;
+    const int room = contentsRect().width();
+    if (fitted_ && room == fittedRoom_ && text() == fittedText_) return;
+    fitted_ = true;
+    fittedRoom_ = room;
+    fittedText_ = text();
+    const QFont font = fitted(*ownFont_, ownKey_, fittedText_, room);
     if (font != this->font()) setFont(font);
+}
+
+namespace {
+
+int advanceAt(QFont font, int pixels, const QString& text)
+{
+    font.setPixelSize(pixels);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+} // namespace
+
+QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room) { return fitted(own, own.key(), text, room); }
+
+QFont CaptionLabel::fitted(const QFont& own, const QString& ownKey, const QString& text, int room)
+{
+    // An empty caption fits any room; most captions fit in their own font,
+    // which one measurement tells.
+    if (text.isEmpty()) return own;
+    QFont font = own;
+    if (own.pixelSize() <= 6) {
+        // A font sized in points: half a point smaller at a time, down to 4.
+        while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 4)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        return font;
+    }
+    struct Fit {
+        QString text, family;
+        int pixels, weight, room;
+        bool italic;
+        bool operator<(const Fit& o) const
+        {
+            return std::tie(pixels, room, weight, italic, text, family) <
+                   std::tie(o.pixels, o.room, o.weight, o.italic, o.text, o.family);
+        }
+    };
+    // Fitted once for each text, font and room: a caption shown again, or
+    // another language's, costs no measuring the second time.
+    static std::map<Fit, int> known;
+    const Fit key{text, ownKey, own.pixelSize(), own.weight(), room, own.italic()};
+    if (const auto it = known.find(key); it != known.end()) {
+        font.setPixelSize(it->second);
+        return font;
+    }
+    if (known.size() >= 4096) known.clear();   // bounded: the clock and the counts bring new texts
+    const int width = QFontMetrics(own).horizontalAdvance(text);
+    if (width <= room) {
+        known[key] = own.pixelSize();
+        return own;
+    }
+    // A text grows with its font nearly in proportion, so the size that
+    // fits is found from that one measurement, then made sure of: it fits,
+    // and a pixel larger does not.
+    const int largest = own.pixelSize() - 1;
+    int pixels = std::clamp(static_cast<int>(static_cast<long long>(own.pixelSize()) * room / std::max(width, 1)), 6, largest);
+    if (advanceAt(own, pixels, text) <= room) {
+        while (pixels < largest && advanceAt(own, pixels + 1, text) <= room) ++pixels;
+    } else {
+        while (pixels > 6 && advanceAt(own, --pixels, text) > room) {}   // 6 at the least, fitting or not
+    }
+    known[key] = pixels;
+    font.setPixelSize(pixels);
+    return font;
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     fit();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event)
+{
+    const QBrush back = palette().brush(backgroundRole());
+    if (!autoFillBackground() || !back.isOpaque() || back.style() != Qt::SolidPattern || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    // Copied pixels are the same pixels only into an image of the same
+    // format, one pixel a pixel: elsewhere the label draws as ever.
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QImage* target = device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
+    if (!target || target->devicePixelRatio() != 1.0 || painter.deviceTransform().type() > QTransform::TxTranslate) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QColor fore = palette().color(foregroundRole()), backColour = back.color();
+    auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) {
+        return d.text == text() && d.font == font() && d.fore == fore && d.back == backColour && d.size == size() &&
+               d.alignment == alignment() && d.enabled == isEnabled() && d.pixels.format() == target->format();
+    });
+    if (it == drawn_.end() && !seen_.contains(text())) {
+        // A caption seen for the first time (a count, the clock) is drawn
+        // as ever; one that comes back is kept the next time it is drawn.
+        if (seen_.size() >= 8) seen_.removeFirst();
+        seen_.append(text());
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (it == drawn_.end()) {
+        // As the label draws itself: its back colour, then its caption in
+        // the style's way, in the direction of the text.
+        QImage pixels(size(), target->format());
+        pixels.fill(backColour);
+        QPainter p(&pixels);
+        p.setFont(font());
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags = int(QStyle::visualAlignment(direction, alignment())) |
+                          (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+        p.end();
+        if (drawn_.size() >= 4) drawn_.erase(drawn_.begin());
+        drawn_.push_back({text(), font(), fore, backColour, size(), alignment(), isEnabled(), pixels});
+        it = drawn_.end() - 1;
+    } else if (it != drawn_.end() - 1) {
+        std::rotate(it, it + 1, drawn_.end());   // the latest last
+        it = drawn_.end() - 1;
+    }
+    painter.drawImage(0, 0, it->pixels);
+}
+
+bool CaptionLabel::event(QEvent* e)
+{
+    // A label painted before its window was shown (grabbed, say) is fitted first.
+    if (e->type() == QEvent::Paint && fitPending_) fitNow();
+    return QLabel::event(e);
 }
 
 // --- button ---
@@ -130,9 +283,44 @@ void PictureWidget::changed()
     update();
 }
 
+namespace {
+
+// What a picture box shows without strokes: its back colour, size and
+// pixel ratio, its picture and its printed texts. Boxes show the same
+// again and again as the board is played (blank, a digit, a face).
+struct CanvasKey {
+    qreal ratio;
+    QSize size;
+    QRgb back;
+    qint64 picture;     // the picture's cache key, 0 for none
+    QSize pictureSize;
+    struct Text {
+        QPoint at;
+        QString text;
+        QFont font;
+        QRgb colour;
+        bool operator==(const Text&) const = default;
+    };
+    std::vector<Text> printed;
+    bool operator==(const CanvasKey&) const = default;
+};
+
+} // namespace
+
 QImage PictureWidget::render(qreal ratio)
 {
     ensureSize();
+    // Drawn once and kept, the last few dozen of them; a box with strokes
+    // is drawn each time.
+    static std::vector<std::pair<CanvasKey, QImage>> drawn;
+    std::optional<CanvasKey> key;
+    if (!stroked_) {
+        key = CanvasKey{ratio, size_, back_.rgba(), picture_.isNull() ? 0 : picture_.cacheKey(), pictureSize_, {}};
+        key->printed.reserve(printed_.size());
+        for (const Printed& text : printed_) key->printed.push_back({text.at, text.text, text.font, text.colour.rgba()});
+        for (const auto& [k, image] : drawn)
+            if (k == *key) return image;
+    }
     QImage image(size_ * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(back_);
@@ -143,8 +331,14 @@ QImage PictureWidget::render(qreal ratio)
         p.setPen(text.colour);
         p.drawText(text.at.x(), text.at.y() + QFontMetrics(text.font).ascent(), text.text);
     }
-    // Strokes stay one pixel a unit: each becomes a solid block of device pixels.
-    p.drawImage(QRect(QPoint(0, 0), size_), strokes_);
+    // Strokes stay one pixel a unit: each becomes a solid block of device
+    // pixels. A layer with none drawn on it is all transparent, and left out.
+    if (stroked_) p.drawImage(QRect(QPoint(0, 0), size_), strokes_);
+    p.end();
+    if (key) {
+        if (drawn.size() >= 64) drawn.erase(drawn.begin());
+        drawn.emplace_back(std::move(*key), image);
+    }
     return image;
 }
 
@@ -183,6 +377,7 @@ void PictureWidget::setScale(double left, double top, double right, double botto
     bottom_ = bottom;
     currentX_ = left;
     currentY_ = top;
+    lineFont_.reset();
 }
 
 QPoint PictureWidget::toPixel(double x, double y) const
@@ -197,10 +392,12 @@ void PictureWidget::clear()
     ensureSize();
     currentX_ = left_;
     currentY_ = top_;
+    lineFont_.reset();
     if (blank_ && strokes_.size() == size_) return;   // already as clear as it gets: no redraw
     printed_.clear();
     if (strokes_.size() != size_) strokes_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
     strokes_.fill(Qt::transparent);
+    stroked_ = false;
     blank_ = true;
     changed();
 }
@@ -208,12 +405,22 @@ void PictureWidget::clear()
 void PictureWidget::print(const QString& text)
 {
     ensureSize();
+    settleLine();
     printed_.push_back({toPixel(currentX_, currentY_), text, font(), fore});
     blank_ = false;
-    // The drawing position moves to the start of the next line.
+    // The drawing position moves to the start of the next line, by the
+    // height of a line in this font: measured when the position is next
+    // needed, for most boxes print one line and measuring opens the font.
     currentX_ = left_;
-    currentY_ += QFontMetrics(font()).height() * (bottom_ - top_) / size_.height();
+    lineFont_ = font();
     changed();
+}
+
+void PictureWidget::settleLine()
+{
+    if (!lineFont_) return;
+    currentY_ += QFontMetrics(*lineFont_).height() * (bottom_ - top_) / size_.height();
+    lineFont_.reset();
 }
 
 void PictureWidget::line(double x1, double y1, double x2, double y2)
@@ -223,9 +430,11 @@ void PictureWidget::line(double x1, double y1, double x2, double y2)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(fore, 1, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+    stroked_ = true;
     blank_ = false;
     currentX_ = x2;
     currentY_ = y2;
+    lineFont_.reset();
     changed();
 }
 
@@ -296,10 +505,15 @@ void PictureWidget::paintEvent(QPaintEvent*)
     const QRect device(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
     const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
     const QRect inner = device.adjusted(border, border, -border, -border);
-    if (border_) p.fillRect(device, Qt::black);
+    if (border_) {
+        p.fillRect(device.left(), device.top(), device.width(), border, Qt::black);
+        p.fillRect(device.left(), inner.bottom() + 1, device.width(), device.bottom() - inner.bottom(), Qt::black);
+        p.fillRect(device.left(), inner.top(), border, inner.height(), Qt::black);
+        p.fillRect(inner.right() + 1, inner.top(), device.right() - inner.right(), inner.height(), Qt::black);
+    }
     // The canvas is a whole number of pixels: what it leaves of the inner
     // area at a fractional scale is back colour.
-    p.fillRect(inner, back_);
+    if (shown.size() != inner.size()) p.fillRect(inner, back_);
     p.drawImage(QRect(inner.topLeft(), shown.size()), shown, shown.rect());
     if (showsFocus()) {
         const int w = static_cast<int>(std::lround(kFocusFrameWidth * ratio));

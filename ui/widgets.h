@@ -10,10 +10,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -41,12 +43,43 @@ class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent);
     void setOwnFont(const QFont& font);
-    // After a new caption or size.
+    // After a new caption or size. Until its window is first shown, the
+    // label only notes that it is to be fitted: measuring opens the font,
+    // which the window need not wait for to appear. fitAll() does them once
+    // it is shown, before its first paint.
     void fit();
+    static void fitAll(QWidget* window);
+    // The font its caption is drawn in: its own one, or the largest smaller
+    // size in pixels, down to 6, in which the text fits the room.
+    static QFont fitted(const QFont& own, const QString& text, int room);
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* event) override;
 private:
+    void fitNow();
+    // What it drew, for the last few captions: a label with a back colour
+    // of its own paints every pixel of itself, and a caption that comes
+    // back is drawn again by copying those pixels.
+    struct Drawn {
+        QString text;
+        QFont font;
+        QColor fore, back;
+        QSize size;
+        Qt::Alignment alignment;
+        bool enabled;
+        QImage pixels;
+    };
+    std::vector<Drawn> drawn_;   // the latest last
+    QStringList seen_;           // the last few captions drawn without being kept
+    static QFont fitted(const QFont& own, const QString& ownKey, const QString& text, int room);
     std::optional<QFont> ownFont_;
+    QString ownKey_;   // its own font, as the fits it has had are known by
+    bool fitPending_ = false;
+    // What the font was last fitted for: nothing to do while all three stay.
+    QString fittedText_;
+    int fittedRoom_ = -1;
+    bool fitted_ = false;
 };
 
 // A push button whose access key clicks it at once, every time it is
@@ -118,6 +151,7 @@ private:
 
     void ensureSize();
     void changed();
+    void settleLine();
     QPoint toPixel(double x, double y) const;
 
     bool tellingPending_ = false;
@@ -130,11 +164,14 @@ private:
     QImage canvas_;
     bool canvasStale_ = true;
     bool blank_ = false;           // nothing printed or drawn since the last clear
+    bool stroked_ = false;         // a line drawn since the last clear
     QColor back_{255, 255, 255};
     bool border_ = false;
     bool scaleSet_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     double currentX_ = 0, currentY_ = 0;
+    std::optional<QFont> lineFont_;   // a printed line still to move the position down by its height
+
     bool pressed_ = false;
     bool lastReleaseClicked_ = false;
 };

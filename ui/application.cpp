@@ -39,16 +39,11 @@ Application::Application(int& argc, char** argv, core::RandomSource& random,
     platform::holdStartupMessages(std::move(cannotStart));
     // Before the application exists, Qt knows no folder on Windows or macOS.
     std::string folder = base::programFolder(argc > 0 ? argv[0] : nullptr);
-<<<<<<< HEAD
-    platform::startFontconfig();
-    impl_ = std::make_unique<Impl>(argc, argv, random, folder);
-    useToolkitCatalogue(folder);
-=======
     // Fontconfig is started before Qt first uses a font, which is once the
     // window is on its way: nothing before it opens or measures one.
     ui::doOnceShown(platform::startFontconfig);
-    impl_ = std::make_unique<Impl>(argc, argv, random, std::move(folder));
->>>>>>> c9ee249d400274950fb59a15eea8e879a4043651
+    impl_ = std::make_unique<Impl>(argc, argv, random, folder);
+    useToolkitCatalogue(folder);
     platform::releaseStartupMessages();
     // Ties the window to its desktop entry: on Wayland the app_id is the
     // entry's name; on X11 the entry's StartupWMClass names the window's

@@ -1,8 +1,8 @@
 """With a screen reader, over a real accessibility bus: a box's press action
 uncovers it, and with Orca listening (its speech read from its debug log)
 a keyboard player hears the contents it uncovers, the result of every try
-with the tries and matches so far, the prompt, the pause, the end of the
-game with its tries and time, the numbers on asking (T), and the rating;
+with the tries and matches so far, each pick's new state once, the prompt,
+the pause, the end of the game with its tries and time, the numbers on asking (T), and the rating;
 a pause and a resume each said as what they did, no decoration read out,
 and no button with a caption gone stale; the new kind of contents on each
 Change Contents, and Abort's result."""
@@ -26,13 +26,25 @@ class ListeningPlayer(KeyboardPlayer):
     def __init__(self, session, log):
         super().__init__(session)
         self.log = log
+        self.picks = []     # (box, where in what Orca said the pick came)
 
-    def play_try(self):
-        super().play_try()
-        if len(self.gone) == 20:
-            return      # the winning try: the end of the game follows at once, and is checked below
-        self.s.wait_for_orca(lambda: len(results(spoken(self.log))) >= self.tries,
-                             "Orca to say the result of try %d" % self.tries)
+    def press(self, k):
+        """Goes there and listens: the box is heard arriving before it is
+        picked, as a player who cannot see it hears it first."""
+        mark = len(spoken(self.log))
+        self.go_to(k)
+        since = mark if not self.picks or self.picks[-1][0] != k else self.picks[-1][1]
+        self.s.wait_for_orca(lambda: any(re.match(r"Box %d push button\b" % k, line) for line in spoken(self.log)[since:]),
+                             "Orca to present box %d before it is picked" % k)
+        self.picks.append((k, len(spoken(self.log))))
+        self.s.key("space")
+
+    def states_said(self):
+        """For each pick, the lines that said its new state, up to the next pick."""
+        said = spoken(self.log)
+        ends = [at for _, at in self.picks[1:]] + [len(said)]
+        return [(k, [line for line in said[at:end] if re.search(r"\bBox %d\b.*\bshows\b" % k, line)])
+                for (k, at), end in zip(self.picks, ends)]
 
 
 def flood_pruned(log):
@@ -82,6 +94,12 @@ def test(start):
     check(heard == player.tries or (heard == player.tries - 1 and flood_pruned(log)),
           "Orca said the result of each of the %d tries, once (%d said%s)"
           % (player.tries, heard, "; it pruned its queue for a flood at the end" if heard < player.tries else ""))
+    states = player.states_said()
+    twice = [(k, lines) for k, lines in states if len(lines) > 1]
+    check(not twice, "no pick's state was said twice: %r" % twice)
+    # The last try's two picks may go in Orca's prune at the end.
+    unsaid = [k for k, lines in states[:-2] if not lines]
+    check(not unsaid, "every pick's state was said: not those of boxes %r" % unsaid)
     whole_tries = player.tries if heard == player.tries else player.tries - 1     # as pruned above
     check(sum("shows" in line for line in said) >= 2 * whole_tries,
           "Orca said what each uncovered box shows")

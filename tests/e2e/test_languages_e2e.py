@@ -180,6 +180,19 @@ def a_game_in(start, language):
     check(s.wait_for_exit() == 0, "%s: %s ends the program with status 0" % (language, tr.key("E&xit")))
 
 
+def settled_window(s):
+    """The window once it has drawn itself whole: the same in two screenshots
+    in a row, the board's last box drawn."""
+    last = None
+    while True:
+        shot = s.expect_screen(lambda shot: any(p != BOX_BACK for p in s.client_region(shot, *box_origin(20), 66, 66)),
+                               "the window has drawn its board")
+        screen = s.client_region(shot, 0, 0, 387, 481)
+        if screen == last:
+            return screen
+        last = screen
+
+
 def english_screens(start):
     """The window as it opens, once for each way of asking for English."""
     program = os.path.abspath(sys.argv[1])
@@ -207,12 +220,13 @@ def english_screens(start):
                 os.environ.pop(v, None)
             os.environ.update(saved)
         s.open_game()
-        screen = s.client_region(s.screenshot(), 0, 0, 387, 481)
         if english is None:
-            english = screen
+            english = settled_window(s)
             read = read_button(s, START_BUTTON)
             check(read == "Start New Game", "in English the first button reads 'Start New Game' (OCR read %r)" % read)
-        check(screen == english, "%s: the window is English, pixel for pixel" % name)
+        else:
+            s.expect_screen(lambda shot: s.client_region(shot, 0, 0, 387, 481) == english,
+                            "%s: the window is English, pixel for pixel" % name)
         s.key("alt+x")
         check(s.wait_for_exit() == 0, "%s: Alt+X ends the program" % name)
 

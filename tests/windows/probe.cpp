@@ -99,12 +99,17 @@ int shortcut(const std::wstring& link)
                                      reinterpret_cast<void**>(&shell)))
         && SUCCEEDED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))
         && SUCCEEDED(file->Load(link.c_str(), STGM_READ))) {
+        // The item list, as Explorer starts it: the link's path string
+        // may be kept in the ANSI code page too, with "?" for what it lacks.
+        PIDLIST_ABSOLUTE items = nullptr;
         std::wstring target(32768, L'\0');
-        if (SUCCEEDED(shell->GetPath(target.data(), static_cast<int>(target.size()), nullptr, SLGP_RAWPATH))) {
+        if (SUCCEEDED(shell->GetIDList(&items)) && items && ::SHGetPathFromIDListEx(items, target.data(),
+                                                                                     static_cast<DWORD>(target.size()), GPFIDL_DEFAULT)) {
             target.resize(std::wcslen(target.c_str()));
             std::printf("target=%s\n", utf8(target).c_str());
             status = 0;
         }
+        ::CoTaskMemFree(items);
     } else {
         std::printf("error=no shortcut\n");
     }

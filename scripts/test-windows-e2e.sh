@@ -14,8 +14,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/packages.sh"
-"$here/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TRY_PACKAGES[@]}" python3 xauth openbox \
-    tesseract-ocr
+"$here/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TRY_PACKAGES[@]}" python3 xauth openbox locales \
+    tesseract-ocr tesseract-ocr-deu
 if [ $# -ge 1 ]; then
     game="$(realpath "$1")"
 else

@@ -352,26 +352,36 @@ def german_catalogue_text(english):
 
 
 # Wine makes the Windows user's locale and UI languages (which Qt reads, and
-# not LANG) from the Unix locale of the session it starts in: LC_ALL names
-# it even when the machine has no such Unix locale installed; LANG alone
-# then gives English, and a locale written into the prefix's registry is
-# overwritten from the Unix one as Wine starts.
-GERMAN = {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+# not LANG) from the Unix locale of the process it starts, and names files
+# in that locale's encoding. LC_ALL=de_DE.UTF-8 alone, with no such Unix
+# locale installed, gives a German Windows, but one that cannot open a file
+# whose name is not ASCII (the game's folder here); LANG alone then gives
+# English; a locale written into the prefix's registry is overwritten from
+# the Unix one as Wine starts. So the test makes the Unix locale itself, in
+# its own folder (LOCPATH), from the machine's locale sources.
+def german_environment(root):
+    locales = os.path.join(root, "locales")
+    os.makedirs(locales, exist_ok=True)
+    made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
+                          capture_output=True, text=True)
+    check(made.returncode in (0, 1) and os.path.isdir(os.path.join(locales, "de_DE.UTF-8")),
+          "localedef makes the German Unix locale in the test's folder (%s)" % made.stderr.strip()[-200:])
+    return {"LOCPATH": locales, "LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
 
 
-def shows_german(start, program, folder, probe_exe, notepad):
+def shows_german(start, program, folder, probe_exe, notepad, german_env):
     """Under a German Windows the game shows its German catalogue's Start
     button, and Help opens the German help file; Qt's German catalogue is
     in the folder beside it."""
     check(os.path.exists(os.path.join(folder, "translations", "pairwick_de.qm"))
           and os.path.exists(os.path.join(folder, "translations", "qtbase_de.qm")),
           "the folder holds translations\\pairwick_de.qm and Qt's translations\\qtbase_de.qm")
-    seen_by_windows = probe(probe_exe, "locale", env=GERMAN)
+    seen_by_windows = probe(probe_exe, "locale", env=german_env)
     check(seen_by_windows.get("ui_languages", "").split(",")[0] == "de-DE" and seen_by_windows.get("user_locale") == "de-DE",
           "Wine hands a program started so the German locale and UI language: %r" % seen_by_windows)
     german = german_catalogue_text("&Start New Game")
     check(german and german != "&Start New Game", "the German catalogue translates \"&Start New Game\": %r" % german)
-    s = start_windows_game(start, program, env=GERMAN)
+    s = start_windows_game(start, program, env=german_env)
     want = "".join(c for c in german.replace("&", "") if c.isalnum()).lower()
     seen = ""
     for _ in range(20):
@@ -447,7 +457,7 @@ def test(start):
     check_installed(chosen, probe_exe, version, ship)
     end_game(plays(start, os.path.join(chosen, "pairwick-game.exe"), "the folder chosen with /D="))
 
-    shows_german(start, os.path.join(chosen, "pairwick-game.exe"), chosen, probe_exe, notepad)
+    shows_german(start, os.path.join(chosen, "pairwick-game.exe"), chosen, probe_exe, notepad, german_environment(root))
 
     # The silent uninstall leaves no trace.
     rc, _ = wine(os.path.join(chosen, "Uninstall.exe"), "/S")

@@ -385,7 +385,10 @@ def shows_german(start, program, folder, probe_exe, notepad, german_env):
     want = "".join(c for c in german.replace("&", "") if c.isalnum()).lower()
     seen = ""
     for _ in range(20):
-        seen = s.screenshot().read(s.origin[0] + 176, s.origin[1] + 360, 201, 33, one_line=True, language="deu")
+        # Inside the button's frame and the focus rectangle's dots, which
+        # tesseract otherwise reads as nothing at all.
+        seen = s.screenshot().read(s.origin[0] + 176 + 6, s.origin[1] + 360 + 6, 201 - 12, 33 - 12, one_line=True,
+                                   language="deu")
         if "".join(c for c in seen if c.isalnum()).lower() == want:
             break
         time.sleep(0.2)

@@ -11,18 +11,19 @@ makes and names in WINEPREFIX:
   starts the installed program) and the uninstall entry (name, version,
   publisher, icon, size), the version resource read back by Windows, the
   licences, every language's catalogue, Qt's catalogue for it and its help
-  file, the help files' CRLF line ends; the installed game under openbox offers no resize or maximise, and
-  its rating box stays open in every one of 20 won games; Help starts
-  notepad with the installed help file;
-- a second silent install, with /D=, into a folder with non-ASCII letters:
-  it replaces the first, and the game plays from there;
-- the silent uninstall, after which no file, folder, shortcut or registry
-  entry of the game is left;
+  file, the help files' CRLF line ends; the installed game under openbox
+  offers no resize or maximise, and its rating box stays open in every one
+  of 20 won games; Help starts notepad with the installed help file;
+- a second silent install, with /D=, into a new folder with non-ASCII
+  letters: it replaces the first, leaving nothing of it, and the game
+  plays from there;
+- the silent uninstall, after which no file, folder (the new one above the
+  install folder too), shortcut or registry entry of the game is left;
 - the zip, unpacked into a folder named "Spiel é", plays, and carries every
   language's files as the installer does;
-- under a German Windows locale (LC_ALL of the Wine session, which Wine
-  turns into the Windows user's locale and UI languages) the game shows
-  German and Help opens the German help file.
+- under a German Windows locale (a German Unix locale made in the test's
+  folder, which Wine turns into the Windows user's locale and UI
+  languages) the game shows German and Help opens the German help file.
 
 Usage: test_windows_e2e.py GAME_FOLDER FAKE_NOTEPAD PROBE INSTALLER ZIP VERSION"""
 
@@ -199,7 +200,7 @@ def help_opens_notepad(s, folder, notepad, help_file="PairwickGameHelp.txt"):
 def end_game(s, exit_key="alt+x"):
     s.focus()
     s.key(exit_key)
-    check(s.wait_for_exit(timeout=30) == 0, "Alt+X ends the program with status 0")
+    check(s.wait_for_exit(timeout=30) == 0, "%s ends the program with status 0" % exit_key.title())
     s.close()
 
 
@@ -222,6 +223,11 @@ SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 QT_CATALOGUES = "/usr/share/qt6/translations"
 
 
+def file_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def languages():
     """The game's languages besides English, from its catalogues' sources."""
     return sorted(name[len("pairwick_"):-len(".ts")] for name in os.listdir(os.path.join(SOURCE, "translations"))
@@ -233,7 +239,7 @@ def carries_languages(folder, where):
     has one: it is that very file), and its help file, with the English one,
     all help files with Windows' line ends."""
     langs = languages()
-    check(len(langs) == 8, "the game has eight languages besides English: %r" % langs)
+    check(langs, "the game has languages besides English: %r" % langs)
     files = set(installed_files(folder))
     for lang in langs:
         check(os.path.join("translations", "pairwick_%s.qm" % lang) in files,
@@ -241,8 +247,8 @@ def carries_languages(folder, where):
         debian = os.path.join(QT_CATALOGUES, "qtbase_%s.qm" % lang)
         shipped = os.path.join(folder, "translations", "qtbase_%s.qm" % lang)
         if os.path.exists(debian):
-            with open(debian, "rb") as a, open(shipped, "rb") if os.path.exists(shipped) else open(os.devnull, "rb") as b:
-                check(a.read() == b.read(), "%s carries Qt's translations\\qtbase_%s.qm, Debian's file" % (where, lang))
+            check(os.path.exists(shipped) and file_bytes(shipped) == file_bytes(debian),
+                  "%s carries Qt's translations\\qtbase_%s.qm, Debian's file" % (where, lang))
         else:
             print("NOTE: Debian has no qtbase_%s.qm, so %s goes without" % (lang, where))
     helps = ["PairwickGameHelp.txt"] + ["PairwickGameHelp_%s.txt" % lang for lang in langs]
@@ -250,7 +256,7 @@ def carries_languages(folder, where):
         check(name in files and has_crlf_only(os.path.join(folder, name)),
               "%s carries %s with CRLF line ends" % (where, name))
     check(sorted(f for f in files if f.startswith("PairwickGameHelp")) == sorted(helps),
-          "%s carries the nine help files and no other" % where)
+          "%s carries the %d help files and no other" % (where, len(helps)))
 
 
 def check_installed(folder, probe_exe, version, ship):

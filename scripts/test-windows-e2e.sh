@@ -9,12 +9,13 @@
 # makes; with it, the installer and the zip are the ones in downloads/
 # beside it (build-windows/downloads for build-windows/game). The Wine
 # prefix is a new one in a temporary folder, removed afterwards; in it
-# Arial is Liberation Sans, as Wine has no Arial.
+# Arial is Liberation Sans, as Wine has no Arial. PAIRWICK_KEEP_WINE_PREFIX=1
+# keeps it after a failure.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 source "$here/scripts/packages.sh"
-"$here/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TRY_PACKAGES[@]}" python3 xauth openbox \
-    tesseract-ocr
+"$here/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}" "${WINDOWS_TRY_PACKAGES[@]}" python3 xauth openbox locales \
+    tesseract-ocr tesseract-ocr-deu
 if [ $# -ge 1 ]; then
     game="$(realpath "$1")"
 else
@@ -38,13 +39,23 @@ start=$SECONDS
 export LC_ALL=C.UTF-8
 work="$(mktemp -d /tmp/pairwick-wine-e2e.XXXXXX)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The test's own folders go there too, so that a failed run leaves nothing
+# behind either (unless PAIRWICK_KEEP_WINE_PREFIX is set: then a failed run
+# keeps the prefix and the folders, to look at what the installer left).
+mkdir -p "$work/tmp"
+export TMPDIR="$work/tmp"
+status=1
 cleanup() {
     /usr/lib/wine/wineserver -k 2>/dev/null || true
-    rm -rf "$work"
+    if [ "$status" -ne 0 ] && [ -n "${PAIRWICK_KEEP_WINE_PREFIX:-}" ]; then
+        echo "Kept for a look: $work (the Wine prefix in prefix/, the test's folders in tmp/)" >&2
+    else
+        rm -rf "$work"
+    fi
 }
 trap cleanup EXIT
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/notepad.exe" "$here/tests/windows/fake_notepad.cpp"
-x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion -lole32 -luuid
 /usr/lib/wine/wine64 wineboot --init >"$work/wine.log" 2>&1 </dev/null
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Arial"="Liberation Sans"\n' >"$work/fonts.reg"
 /usr/lib/wine/wine64 regedit "$work/fonts.reg" >>"$work/wine.log" 2>&1 </dev/null

@@ -72,9 +72,13 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME pairwick-game.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-set(CPACK_PACKAGE_EXECUTABLES pairwick-game "${PAIRWICK_TITLE}")
+# The Start-menu shortcut is the game's own: CPack's (from
+# CPACK_PACKAGE_EXECUTABLES) would start bin\pairwick-game.exe, and the
+# program is in the install folder itself.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "CreateShortCut '$SMPROGRAMS\\$STARTMENU_FOLDER\\${PAIRWICK_TITLE}.lnk' '$INSTDIR\\pairwick-game.exe'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\$MUI_TEMP\\${PAIRWICK_TITLE}.lnk'")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-set(PAIRWICK_UNINSTALL_KEY "Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\${PAIRWICK_TITLE}")
+set(PAIRWICK_UNINSTALL_KEY "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PAIRWICK_TITLE}")
 string(REPLACE "." ";" PAIRWICK_VERSION_PARTS "${PROJECT_VERSION}.0.0.0")
 list(SUBLIST PAIRWICK_VERSION_PARTS 0 4 PAIRWICK_VERSION_PARTS)
 list(JOIN PAIRWICK_VERSION_PARTS "." PAIRWICK_VERSION_QUAD)
@@ -82,7 +86,6 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsh.in ${CMAKE_BINARY_DIR}/in
 # The installer is 64-bit, refuses Windows before 10, carries its version,
 # and offers a desktop shortcut on its last page (installer.nsh).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  !include '${CMAKE_BINARY_DIR}/installer.nsh'")
-set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "!insertmacro PAIRWICK_REFUSE_OLD_WINDOWS\n  !insertmacro PAIRWICK_REMOVE_OLD_UNINSTALLER")
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro PAIRWICK_RECORD_SIZE")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro PAIRWICK_REMOVE_DESKTOP_SHORTCUT")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro PAIRWICK_RECORD_SIZE\n  !insertmacro PAIRWICK_RECORD_MADE_FOLDER")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro PAIRWICK_READ_MADE_FOLDER\n  !insertmacro PAIRWICK_REMOVE_DESKTOP_SHORTCUT")
 include(CPack)

@@ -7,19 +7,23 @@ makes and names in WINEPREFIX:
   faces from the face files, Help starting notepad with the help file's
   path as its one argument, Alt+X;
 - the installer refuses Windows 7, and installs nothing;
-- the installer, silent, into Program Files: the Start-menu shortcut and the
-  uninstall entry (name, version, publisher, icon, size), the version
-  resource read back by Windows, the licences, the help file's CRLF line
-  ends; the installed game under openbox offers no resize or maximise, and
-  its rating box stays open in every one of 20 won games; Help starts
-  notepad with the installed help file;
-- a second silent install, with /D=, into a folder with non-ASCII letters:
-  it replaces the first, and the game plays from there;
-- the silent uninstall, after which no file, folder, shortcut or registry
-  entry of the game is left;
-- the zip, unpacked into a folder named "Spiel é", plays;
-- under a German Windows locale the game shows German (once the folder has
-  the German catalogue; until then the row is skipped, and says why).
+- the installer, silent, into Program Files: the Start-menu shortcut (which
+  starts the installed program) and the uninstall entry (name, version,
+  publisher, icon, size), the version resource read back by Windows, the
+  licences, every language's catalogue, Qt's catalogue for it and its help
+  file, the help files' CRLF line ends; the installed game under openbox
+  offers no resize or maximise, and its rating box stays open in every one
+  of 20 won games; Help starts notepad with the installed help file;
+- a second silent install, with /D=, into a new folder with non-ASCII
+  letters: it replaces the first, leaving nothing of it, and the game
+  plays from there;
+- the silent uninstall, after which no file, folder (the new one above the
+  install folder too), shortcut or registry entry of the game is left;
+- the zip, unpacked into a folder named "Spiel é", plays, and carries every
+  language's files as the installer does;
+- under a German Windows locale (a German Unix locale made in the test's
+  folder, which Wine turns into the Windows user's locale and UI
+  languages) the game shows German and Help opens the German help file.
 
 Usage: test_windows_e2e.py GAME_FOLDER FAKE_NOTEPAD PROBE INSTALLER ZIP VERSION"""
 
@@ -104,10 +108,11 @@ WON_GAMES_UNDER_OPENBOX = 20
 WINE_ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 
 
-def wine(*args, timeout=120):
-    """A Windows program under Wine, with no display, to its end; its output."""
+def wine(*args, timeout=120, env=None):
+    """A Windows program under Wine, with no display, to its end; its status
+    and output. env: variables to set for it."""
     result = subprocess.run([WINE, *args], capture_output=True, timeout=timeout,
-                            env=dict(os.environ, **WINE_ENV))
+                            env=dict(os.environ, **WINE_ENV, **(env or {})))
     return result.returncode, result.stdout.decode("utf-8", "replace")
 
 
@@ -115,6 +120,17 @@ def wine_settled():
     """Waits until every Windows program of the prefix has ended (the
     uninstaller goes on a moment after it returns, from a copy of itself)."""
     subprocess.run([WINESERVER, "-w"], timeout=120)
+
+
+def install(probe_exe, installer, folder=None):
+    """The installer run silently, as an administrator types it, with /D=
+    and the folder last and unquoted if a folder is given; its status once
+    it and all it started have ended. (Wine would quote an argument with a
+    space in it, and NSIS takes a quoted /D= for no /D= at all.)"""
+    line = '"%s" /S' % windows_path(installer) + (" /D=" + folder if folder else "")
+    rc, _ = wine(probe_exe, "run", line)
+    wine_settled()
+    return rc
 
 
 def drive_c(*parts):
@@ -125,21 +141,18 @@ def windows_path(path):
     return wine("winepath", "-w", path)[1].strip()
 
 
-def registry(key):
-    """The values of a registry key, by name, or None if there is no such key."""
-    rc, out = wine("reg", "query", key)
+def registry(probe_exe, key):
+    """The values of a registry key, by name, or None if there is no such
+    key: read by the probe, which hands names in any script over in UTF-8
+    (reg.exe prints them in the console's code page)."""
+    rc, out = wine(probe_exe, "registry", key)
     if rc != 0:
         return None
-    values = {}
-    for line in out.splitlines():
-        fields = line.strip().split(None, 2)
-        if len(fields) >= 2 and fields[1].startswith("REG_"):
-            values[fields[0]] = fields[2] if len(fields) == 3 else ""
-    return values
+    return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
 
 
-def probe(probe_exe, *args):
-    rc, out = wine(probe_exe, *args)
+def probe(probe_exe, *args, env=None):
+    rc, out = wine(probe_exe, *args, env=env)
     return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
 
 
@@ -166,7 +179,7 @@ def ordered_board(s):
     s.expect_screen(ordered, "the ordered board: ten different boxes, then the same ten again", timeout=30)
 
 
-def help_opens_notepad(s, folder, notepad):
+def help_opens_notepad(s, folder, notepad, help_file="PairwickGameHelp.txt"):
     """Help starts the notepad put beside the game with the help file's
     Windows path as its one argument."""
     record = os.path.join(folder, "opened.txt")
@@ -178,16 +191,16 @@ def help_opens_notepad(s, folder, notepad):
     time.sleep(0.3)     # it may still be writing
     with open(record, "rb") as f:
         opened = f.read().decode("utf-8").splitlines() if os.path.exists(record) else []
-    helpfile = windows_path(os.path.join(folder, "PairwickGameHelp.txt"))
+    helpfile = windows_path(os.path.join(folder, help_file))
     check(opened == ["1", helpfile], "Help starts notepad with %r as its one argument (got %r)" % (helpfile, opened))
     for name in ("notepad.exe", "opened.txt"):     # nothing of the test's is left for the uninstaller
         os.remove(os.path.join(folder, name))
 
 
-def end_game(s):
+def end_game(s, exit_key="alt+x"):
     s.focus()
-    s.key("alt+x")
-    check(s.wait_for_exit(timeout=30) == 0, "Alt+X ends the program with status 0")
+    s.key(exit_key)
+    check(s.wait_for_exit(timeout=30) == 0, "%s ends the program with status 0" % exit_key.title())
     s.close()
 
 
@@ -206,13 +219,53 @@ def installed_files(folder):
     return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, files in os.walk(folder) for f in files)
 
 
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+QT_CATALOGUES = "/usr/share/qt6/translations"
+
+
+def file_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def languages():
+    """The game's languages besides English, from its catalogues' sources."""
+    return sorted(name[len("pairwick_"):-len(".ts")] for name in os.listdir(os.path.join(SOURCE, "translations"))
+                  if name.startswith("pairwick_") and name.endswith(".ts") and name != "pairwick_en.ts")
+
+
+def carries_languages(folder, where):
+    """Each language's catalogue, Qt's own catalogue for it (where Debian
+    has one: it is that very file), and its help file, with the English one,
+    all help files with Windows' line ends."""
+    langs = languages()
+    check(langs, "the game has languages besides English: %r" % langs)
+    files = set(installed_files(folder))
+    for lang in langs:
+        check(os.path.join("translations", "pairwick_%s.qm" % lang) in files,
+              "%s carries translations\\pairwick_%s.qm" % (where, lang))
+        debian = os.path.join(QT_CATALOGUES, "qtbase_%s.qm" % lang)
+        shipped = os.path.join(folder, "translations", "qtbase_%s.qm" % lang)
+        if os.path.exists(debian):
+            check(os.path.exists(shipped) and file_bytes(shipped) == file_bytes(debian),
+                  "%s carries Qt's translations\\qtbase_%s.qm, Debian's file" % (where, lang))
+        else:
+            print("NOTE: Debian has no qtbase_%s.qm, so %s goes without" % (lang, where))
+    helps = ["PairwickGameHelp.txt"] + ["PairwickGameHelp_%s.txt" % lang for lang in langs]
+    for name in helps:
+        check(name in files and has_crlf_only(os.path.join(folder, name)),
+              "%s carries %s with CRLF line ends" % (where, name))
+    check(sorted(f for f in files if f.startswith("PairwickGameHelp")) == sorted(helps),
+          "%s carries the %d help files and no other" % (where, len(helps)))
+
+
 def check_installed(folder, probe_exe, version, ship):
     program = os.path.join(folder, "pairwick-game.exe")
     check(os.path.isfile(program), "the program is installed in %s" % folder)
     shipped = installed_files(ship)
     check(installed_files(folder) == sorted(shipped + ["Uninstall.exe"]),
           "the installed folder holds what the zip holds, and the uninstaller")
-    entry = registry(UNINSTALL_KEY) or {}
+    entry = registry(probe_exe, UNINSTALL_KEY) or {}
     check(entry.get("DisplayName") == "Pairwick Game" and entry.get("DisplayVersion") == version
           and entry.get("Publisher") == "Pairwick Game developers",
           "Add/Remove Programs has the game, its version %s and its publisher: %r" % (version, entry))
@@ -228,13 +281,17 @@ def check_installed(folder, probe_exe, version, ship):
     with open(shortcut, "rb") as f:
         link = f.read()
     check("pairwick-game.exe".encode("utf-16-le") in link or b"pairwick-game.exe" in link,
-          "the Start-menu shortcut starts pairwick-game.exe")
+          "the Start-menu shortcut names pairwick-game.exe")
+    target = probe(probe_exe, "shortcut", windows_path(shortcut)).get("target")
+    check(target == windows_path(program), "the Start-menu shortcut starts the installed program %r (it starts %r)"
+          % (windows_path(program), target))
     resource = probe(probe_exe, "version", windows_path(program))
     check(resource.get("ProductVersion") == version and resource.get("FileVersion") == version
           and resource.get("FixedFileVersion", "").startswith(version + ".") and resource.get("ProductName") == "Pairwick Game"
           and "Pairwick Game developers" in resource.get("LegalCopyright", ""),
           "Windows reads the installed program's version resource: version %s, %r" % (version, resource))
     check(has_crlf_only(os.path.join(folder, "PairwickGameHelp.txt")), "the installed help file has CRLF line ends")
+    carries_languages(folder, "the installed folder")
     for name, words in (("LICENSE.txt", "MIT License"), (os.path.join("licences", "Qt.txt"), "apt-get source qt6-base="),
                         (os.path.join("licences", "Qt.txt"), "GNU LESSER GENERAL PUBLIC LICENSE"),
                         (os.path.join("licences", "mingw-w64-runtime.txt"), "GCC Runtime Library Exception")):
@@ -242,14 +299,16 @@ def check_installed(folder, probe_exe, version, ship):
             check(words in f.read(), "the installed %s says %r" % (name, words))
 
 
-def no_trace_left(folders):
+def no_trace_left(folders, probe_exe):
+    """No folder that the installs made (the one above the install folder
+    too, when an install made it), no shortcut, no registry key."""
     for folder in folders:
         check(not os.path.exists(folder), "the uninstaller leaves no %s" % folder)
     check(not os.path.exists(drive_c("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Pairwick Game")),
           "the uninstaller removes the Start-menu folder")
     check(not os.path.exists(drive_c("users", "Public", "Desktop", "Pairwick Game.lnk")), "no desktop shortcut is left")
-    check(registry(UNINSTALL_KEY) is None, "the uninstall entry is gone")
-    check(registry(VENDOR_KEY) is None, "no registry key of the game's publisher is left")
+    check(registry(probe_exe, UNINSTALL_KEY) is None, "the uninstall entry is gone")
+    check(registry(probe_exe, VENDOR_KEY) is None, "no registry key of the game's publisher is left")
 
 
 def window_is_fixed(s, probe_exe):
@@ -289,34 +348,60 @@ def rating_box_stays(s, games):
     check(True, "the rating box stayed open in %d of %d won games under openbox" % (games, games))
 
 
-def german_catalogue_text(source_folder, english):
+def german_catalogue_text(english):
     """The German for an English text of the game, from translations/pairwick_de.ts."""
-    ts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations", "pairwick_de.ts")
-    if not os.path.exists(ts):
-        return None
     import xml.etree.ElementTree as ElementTree
-    for message in ElementTree.parse(ts).iter("message"):
+    for message in ElementTree.parse(os.path.join(SOURCE, "translations", "pairwick_de.ts")).iter("message"):
         if message.findtext("source") == english:
             return message.findtext("translation")
     return None
 
 
-def shows_german(start, program, folder):
-    if not os.path.exists(os.path.join(folder, "translations", "pairwick_de.qm")):
-        print("SKIP: the German Windows locale row: the program's folder has no translations/pairwick_de.qm yet")
-        return
-    german = german_catalogue_text(folder, "&Start New Game")
-    check(german, "the German catalogue translates \"&Start New Game\"")
-    s = start_windows_game(start, program, env={"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"})
+# Wine makes the Windows user's locale and UI languages (which Qt reads, and
+# not LANG) from the Unix locale of the process it starts, and names files
+# in that locale's encoding. LC_ALL=de_DE.UTF-8 alone, with no such Unix
+# locale installed, gives a German Windows, but one that cannot open a file
+# whose name is not ASCII (the game's folder here); LANG alone then gives
+# English; a locale written into the prefix's registry is overwritten from
+# the Unix one as Wine starts. So the test makes the Unix locale itself, in
+# its own folder (LOCPATH), from the machine's locale sources.
+def german_environment(root):
+    locales = os.path.join(root, "locales")
+    os.makedirs(locales, exist_ok=True)
+    made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
+                          capture_output=True, text=True)
+    check(made.returncode in (0, 1) and os.path.isdir(os.path.join(locales, "de_DE.UTF-8")),
+          "localedef makes the German Unix locale in the test's folder (%s)" % made.stderr.strip()[-200:])
+    return {"LOCPATH": locales, "LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+
+
+def shows_german(start, program, folder, probe_exe, notepad, german_env):
+    """Under a German Windows the game shows its German catalogue's Start
+    button, and Help opens the German help file; Qt's German catalogue is
+    in the folder beside it."""
+    check(os.path.exists(os.path.join(folder, "translations", "pairwick_de.qm"))
+          and os.path.exists(os.path.join(folder, "translations", "qtbase_de.qm")),
+          "the folder holds translations\\pairwick_de.qm and Qt's translations\\qtbase_de.qm")
+    seen_by_windows = probe(probe_exe, "locale", env=german_env)
+    check(seen_by_windows.get("ui_languages", "").split(",")[0] == "de-DE" and seen_by_windows.get("user_locale") == "de-DE",
+          "Wine hands a program started so the German locale and UI language: %r" % seen_by_windows)
+    german = german_catalogue_text("&Start New Game")
+    check(german and german != "&Start New Game", "the German catalogue translates \"&Start New Game\": %r" % german)
+    s = start_windows_game(start, program, env=german_env)
     want = "".join(c for c in german.replace("&", "") if c.isalnum()).lower()
     seen = ""
     for _ in range(20):
-        seen = s.screenshot().read(s.origin[0] + 176, s.origin[1] + 360, 201, 33, one_line=True)
+        # Inside the button's frame and the focus rectangle's dots, which
+        # tesseract otherwise reads as nothing at all.
+        seen = s.screenshot().read(s.origin[0] + 176 + 6, s.origin[1] + 360 + 6, 201 - 12, 33 - 12, one_line=True,
+                                   language="deu")
         if "".join(c for c in seen if c.isalnum()).lower() == want:
             break
+        time.sleep(0.2)
     check("".join(c for c in seen if c.isalnum()).lower() == want,
           "under a German locale the Start button reads %r (OCR: %r)" % (german.replace("&", ""), seen))
-    end_game(s)
+    help_opens_notepad(s, folder, notepad, "PairwickGameHelp_de.txt")
+    end_game(s, exit_key="alt+b")     # "&Beenden"
 
 
 def test(start):
@@ -345,6 +430,7 @@ def test(start):
         z.extractall(unpacked)
     check(os.listdir(unpacked) == ["Pairwick Game"], "the zip holds one folder, Pairwick Game")
     ship = os.path.join(unpacked, "Pairwick Game")
+    carries_languages(ship, "the zip")
     end_game(plays(start, os.path.join(ship, "pairwick-game.exe"), "the zip unpacked into 'Spiel \u00e9'"))
 
     # On a Windows older than 10 (Wine's prefix says Windows 7 until told
@@ -352,16 +438,14 @@ def test(start):
     installed = drive_c("Program Files", "Pairwick Game")
     wine("winecfg", "/v", "win7")
     wine_settled()
-    rc, _ = wine(installer, "/S")
-    wine_settled()
-    check(rc == 3 and not os.path.exists(installed) and registry(UNINSTALL_KEY) is None,
+    rc = install(probe_exe, installer)
+    check(rc == 3 and not os.path.exists(installed) and registry(probe_exe, UNINSTALL_KEY) is None,
           "on Windows 7 the silent install refuses (status %d) and installs nothing" % rc)
     wine("winecfg", "/v", "win10")
     wine_settled()
 
     # A silent install into Program Files.
-    rc, _ = wine(installer, "/S")
-    wine_settled()
+    rc = install(probe_exe, installer)
     check(rc == 0, "the silent install ends with status 0 (%d)" % rc)
     check_installed(installed, probe_exe, version, ship)
     s = start_windows_game(start, os.path.join(installed, "pairwick-game.exe"), window_manager=["openbox"])
@@ -370,23 +454,25 @@ def test(start):
     help_opens_notepad(s, installed, notepad)
     end_game(s)
 
-    # A second silent install, into a folder of the player's choosing: the
-    # first is uninstalled, the game plays from the new one.
+    # A second silent install, into a folder of the player's choosing, in a
+    # folder that is not there yet: the first is uninstalled, the game
+    # plays from the new one.
     chosen = drive_c("Spiele \u00fc\u00df \u65e5\u672c", "Pairwick Game")
-    rc, _ = wine(installer, "/S", "/D=" + windows_path(chosen))
-    wine_settled()
+    check(not os.path.exists(os.path.dirname(chosen)), "%s is not there before the install" % os.path.dirname(chosen))
+    rc = install(probe_exe, installer, windows_path(chosen))
     check(rc == 0, "the second silent install, with /D=, ends with status 0 (%d)" % rc)
-    check(not os.path.exists(installed), "the second install removed the first from Program Files")
+    check(not os.path.exists(installed), "the second install removed the first from Program Files (left there: %r)"
+          % (installed_files(installed) if os.path.exists(installed) else None))
     check_installed(chosen, probe_exe, version, ship)
     end_game(plays(start, os.path.join(chosen, "pairwick-game.exe"), "the folder chosen with /D="))
 
-    shows_german(start, os.path.join(chosen, "pairwick-game.exe"), chosen)
+    shows_german(start, os.path.join(chosen, "pairwick-game.exe"), chosen, probe_exe, notepad, german_environment(root))
 
     # The silent uninstall leaves no trace.
     rc, _ = wine(os.path.join(chosen, "Uninstall.exe"), "/S")
     wine_settled()
     check(rc == 0, "the silent uninstall ends with status 0 (%d)" % rc)
-    no_trace_left([chosen, installed])
+    no_trace_left([os.path.dirname(chosen), installed], probe_exe)
     shutil.rmtree(root, ignore_errors=True)
 
 

@@ -3,14 +3,31 @@
 //   probe version FILE   the version resource, as Explorer's Properties read it
 //   probe window TITLE   the style of the top-level window with that title,
 //                        and whether its system menu offers Size and Maximize
+//   probe shortcut LINK  the program a shortcut (.lnk) starts, as Explorer
+//                        resolves it
+//   probe registry KEY   the values of a registry key (HKLM\... or HKCU\...),
+//                        strings as they are, numbers as 0x%08x; status 1
+//                        and nothing if there is no such key (reg.exe would
+//                        print them in the console's code page, which has
+//                        no letters for most names)
+//   probe locale         the user's locale and UI languages, as a program
+//                        (Qt among them) asks Windows for them
+//   probe run LINE       runs the command line LINE as it stands, as cmd
+//                        hands it over (an installer's /D= takes the rest of
+//                        the line, unquoted), waits for it and ends with its
+//                        status
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h>
+#include <objbase.h>
 
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,6 +89,105 @@ int window(const std::wstring& title)
     return 0;
 }
 
+int shortcut(const std::wstring& link)
+{
+    if (FAILED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+    IShellLinkW* shell = nullptr;
+    IPersistFile* file = nullptr;
+    int status = 1;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                     reinterpret_cast<void**>(&shell)))
+        && SUCCEEDED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))
+        && SUCCEEDED(file->Load(link.c_str(), STGM_READ))) {
+        // The item list, as Explorer starts it: the link's path string
+        // may be kept in the ANSI code page too, with "?" for what it lacks.
+        PIDLIST_ABSOLUTE items = nullptr;
+        std::wstring target(32768, L'\0');
+        if (SUCCEEDED(shell->GetIDList(&items)) && items && ::SHGetPathFromIDListEx(items, target.data(),
+                                                                                     static_cast<DWORD>(target.size()), GPFIDL_DEFAULT)) {
+            target.resize(std::wcslen(target.c_str()));
+            std::printf("target=%s\n", utf8(target).c_str());
+            status = 0;
+        }
+        ::CoTaskMemFree(items);
+    } else {
+        std::printf("error=no shortcut\n");
+    }
+    if (file) file->Release();
+    if (shell) shell->Release();
+    ::CoUninitialize();
+    return status;
+}
+
+int registry(const std::wstring& key)
+{
+    const std::size_t slash = key.find(L'\\');
+    const std::wstring root = key.substr(0, slash);
+    const HKEY top = root == L"HKLM" ? HKEY_LOCAL_MACHINE : root == L"HKCU" ? HKEY_CURRENT_USER : nullptr;
+    HKEY opened = nullptr;
+    if (!top || slash == std::wstring::npos
+        || ::RegOpenKeyExW(top, key.substr(slash + 1).c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS)
+        return 1;
+    for (DWORD index = 0;; ++index) {
+        std::wstring name(16384, L'\0');
+        DWORD nameLength = static_cast<DWORD>(name.size());
+        std::vector<BYTE> data(65536);
+        DWORD dataLength = static_cast<DWORD>(data.size());
+        DWORD type = 0;
+        if (::RegEnumValueW(opened, index, name.data(), &nameLength, nullptr, &type, data.data(), &dataLength)
+            != ERROR_SUCCESS)
+            break;
+        name.resize(nameLength);
+        if (type == REG_SZ || type == REG_EXPAND_SZ) {
+            std::wstring value(reinterpret_cast<const wchar_t*>(data.data()), dataLength / sizeof(wchar_t));
+            value.resize(std::wcslen(value.c_str()));
+            std::printf("%s=%s\n", utf8(name).c_str(), utf8(value).c_str());
+        } else if (type == REG_DWORD && dataLength == sizeof(DWORD)) {
+            DWORD value = 0;
+            std::memcpy(&value, data.data(), sizeof value);
+            std::printf("%s=0x%08lx\n", utf8(name).c_str(), static_cast<unsigned long>(value));
+        }
+    }
+    ::RegCloseKey(opened);
+    return 0;
+}
+
+int locale()
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    if (::GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH)) std::printf("user_locale=%s\n", utf8(name).c_str());
+    std::printf("ui_language=0x%04x\n", static_cast<unsigned>(::GetUserDefaultUILanguage()));
+    ULONG count = 0;
+    ULONG size = 0;
+    if (::GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size)) {
+        std::wstring languages(size, L'\0');
+        if (::GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, languages.data(), &size)) {
+            std::wstring joined;
+            for (const wchar_t* at = languages.c_str(); *at; at += std::wcslen(at) + 1)
+                joined += (joined.empty() ? L"" : L",") + std::wstring(at);
+            std::printf("ui_languages=%s\n", utf8(joined).c_str());
+        }
+    }
+    return 0;
+}
+
+int run(std::wstring line)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::printf("error=not started (%lu)\n", static_cast<unsigned long>(::GetLastError()));
+        return 255;
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 255;
+    ::GetExitCodeProcess(process.hProcess, &status);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+
 } // namespace
 
 int main()
@@ -80,6 +196,10 @@ int main()
     wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (count == 3 && std::wstring(arguments[1]) == L"version") return version(arguments[2]);
     if (count == 3 && std::wstring(arguments[1]) == L"window") return window(arguments[2]);
-    std::fprintf(stderr, "usage: probe version FILE | probe window TITLE\n");
+    if (count == 3 && std::wstring(arguments[1]) == L"shortcut") return shortcut(arguments[2]);
+    if (count == 2 && std::wstring(arguments[1]) == L"locale") return locale();
+    if (count == 3 && std::wstring(arguments[1]) == L"registry") return registry(arguments[2]);
+    if (count == 3 && std::wstring(arguments[1]) == L"run") return run(arguments[2]);
+    std::fprintf(stderr, "usage: probe version FILE | window TITLE | shortcut LINK | registry KEY | locale | run LINE\n");
     return 2;
 }

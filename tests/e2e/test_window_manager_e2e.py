@@ -8,11 +8,10 @@ import os
 import re
 import shutil
 import sys
-import time
 import tempfile
 
 from player import Player, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import check, main
+from xsession import allowed_actions, check, main
 
 
 def read_screen(s, window, folder, name):
@@ -43,12 +42,7 @@ def test(start):
     values = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", hints)]
     check(len(values) == 5 and values[0] & 3 == 3 and not values[1] & 0x10 and not values[2] & 0x40,
           "the window asks for no maximise button: %r" % hints.strip())
-    actions = ""
-    for _ in range(50):     # set once openbox has taken the window on
-        actions = s.run("xprop", "-id", str(s.window), "_NET_WM_ALLOWED_ACTIONS")
-        if "_NET_WM_ACTION_CLOSE" in actions:
-            break
-        time.sleep(0.1)
+    actions = allowed_actions(s)
     check("_NET_WM_ACTION_CLOSE" in actions and "MAXIMIZE" not in actions,
           "the window manager offers no maximise: %r" % actions.strip())
     start_game(s)

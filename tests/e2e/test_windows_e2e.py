@@ -37,7 +37,7 @@ import time
 import zipfile
 
 from player import BOX_BACK, Player, box_origin, close_message_box, start_game, wait_for_message_box, win_a_game
-from xsession import TITLE, Failure, check, main
+from xsession import TITLE, Failure, allowed_actions, check, main
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
@@ -319,12 +319,7 @@ def window_is_fixed(s, probe_exe):
     check(style.get("thickframe") == "0" and style.get("maximizebox") == "0"
           and style.get("menu_size") == "0" and style.get("menu_maximize") == "0",
           "the window has the fixed frame, with no size or maximise: %r" % style)
-    actions = ""
-    for _ in range(50):     # set once openbox has taken the window on
-        actions = s.run("xprop", "-id", str(s.window), "_NET_WM_ALLOWED_ACTIONS")
-        if "_NET_WM_ACTION_CLOSE" in actions:
-            break
-        time.sleep(0.1)
+    actions = allowed_actions(s)
     check("_NET_WM_ACTION_CLOSE" in actions and "MAXIMIZE" not in actions and "RESIZE" not in actions,
           "openbox offers no maximise or resize: %r" % actions.strip())
 

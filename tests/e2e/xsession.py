@@ -416,6 +416,18 @@ def spoken(log):
     return [match.group(1) for match in said if match]
 
 
+def allowed_actions(s):
+    """What the window manager lets the player do with the game's window
+    (_NET_WM_ALLOWED_ACTIONS), once it has taken the window on."""
+    actions = ""
+    for _ in range(50):
+        actions = s.run("xprop", "-id", str(s.window), "_NET_WM_ALLOWED_ACTIONS")
+        if "_NET_WM_ACTION_CLOSE" in actions:
+            break
+        time.sleep(0.1)
+    return actions
+
+
 def with_orca(start, no_viewer=False, env=None):
     """The game under an Orca of its own, once Orca presents its window;
     with no_viewer, on a PATH that holds no viewer for the help file; env:

@@ -13,23 +13,23 @@ const char* const kHelpFile = "PairwickGameHelp.txt";
 constexpr std::size_t kHelpFileLimit = 1024 * 1024;   // the text is a few KB
 
 // The help file in the player's language when the game's folder has one
-// ("PairwickGameHelp_de.txt"), else the English.
-std::string helpFileName(const std::string& folder)
+// ("PairwickGameHelp_de.txt"), else the English; looked for once a press.
+struct HelpFile {
+    std::string name, path;   // no path when the folder is unknown
+};
+
+HelpFile helpFile(const std::string& folder)
 {
-    const std::string language = ui::language();
-    if (!language.empty()) {
+    if (const std::string language = ui::language(); !language.empty()) {
         const std::string own = "PairwickGameHelp_" + language + ".txt";
-        if (base::isFile(base::pathInFolder(folder, "\\" + own))) return own;
+        if (std::string path = base::pathInFolder(folder, "\\" + own); base::isFile(path)) return {own, std::move(path)};
     }
-    return kHelpFile;
+    return {kHelpFile, base::pathInFolder(folder, std::string("\\") + kHelpFile)};
 }
 
-std::string helpPath(const std::string& folder) { return base::pathInFolder(folder, "\\" + helpFileName(folder)); }
-
-std::string cannotBeRead(const std::string& folder, const std::string& path)
+std::string cannotBeRead(const HelpFile& help)
 {
-    return base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 in the game's folder cannot be read:\n%2")),
-                        {helpFileName(folder), path});
+    return base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 in the game's folder cannot be read:\n%2")), {help.name, help.path});
 }
 
 } // namespace
@@ -46,7 +46,8 @@ void frmPairwickGame::OpenHelp()
 {
     // The path goes to the viewer as one argument, with no shell between:
     // whatever the folder's name holds, it stays a name.
-    const std::string path = helpPath(services.programFolder);
+    const HelpFile help = helpFile(services.programFolder);
+    const std::string& path = help.path;
     if (path.empty()) {
         ShowMessageBox(base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 cannot be found: the game's own folder is unknown.")),
                                     {kHelpFile}));
@@ -54,11 +55,11 @@ void frmPairwickGame::OpenHelp()
     }
     if (!base::isFile(path)) {
         ShowMessageBox(base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 is missing from the game's folder:\n%2")),
-                                    {helpFileName(services.programFolder), path}));
+                                    {help.name, path}));
         return;
     }
     if (!base::isReadable(path)) {
-        ShowMessageBox(cannotBeRead(services.programFolder, path));
+        ShowMessageBox(cannotBeRead(help));
         return;
     }
     // Every press starts the viewer. One that cannot start, or gives up (on
@@ -72,10 +73,10 @@ void frmPairwickGame::OpenHelp()
 
 void frmPairwickGame::ShowHelpText()
 {
-    const std::string path = helpPath(services.programFolder);
-    std::optional<base::FileStart> text = base::readFileStart(path, kHelpFileLimit);
+    const HelpFile help = helpFile(services.programFolder);
+    std::optional<base::FileStart> text = base::readFileStart(help.path, kHelpFileLimit);
     if (!text) {
-        ShowMessageBox(cannotBeRead(services.programFolder, path));
+        ShowMessageBox(cannotBeRead(help));
         return;
     }
     if (!text->whole) {

@@ -65,7 +65,7 @@ void CaptionLabel::setOwnFont(const QFont& font)
 {
     ownFont_ = font;
     ownKey_ = font.key();
-    fitted_ = false;
+    fittedRoom_ = -1;
     setFont(font);
     fit();
 }
@@ -98,8 +98,7 @@ void CaptionLabel::fitNow()
 {
     fitPending_ = false;
     const int room = contentsRect().width();
-    if (fitted_ && room == fittedRoom_ && text() == fittedText_) return;
-    fitted_ = true;
+    if (room == fittedRoom_ && text() == fittedText_) return;
     fittedRoom_ = room;
     fittedText_ = text();
     const QFont font = fitted(*ownFont_, ownKey_, fittedText_, room);

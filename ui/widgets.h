@@ -76,10 +76,10 @@ private:
     std::optional<QFont> ownFont_;
     QString ownKey_;   // its own font, as the fits it has had are known by
     bool fitPending_ = false;
-    // What the font was last fitted for: nothing to do while all three stay.
+    // What the font was last fitted for, -1 for nothing yet: nothing to do
+    // while both stay.
     QString fittedText_;
     int fittedRoom_ = -1;
-    bool fitted_ = false;
 };
 
 // A push button whose access key clicks it at once, every time it is

@@ -1,5 +1,6 @@
 #include "ui/texts.h"
 
+#include "base/catalogue_check.h"
 #include "base/files.h"
 
 #include <QCoreApplication>
@@ -55,12 +56,13 @@ QString lookUp(const char* context, const char* source, int n)
 
 // Read by the game itself, as every file of its folder is, so that a folder
 // whose name is no UTF-8, or is longer than the system's longest path, is no
-// hindrance. A cut-short file either fails to load or loads empty.
+// hindrance. A cut-short file either fails to load or loads empty; a damaged
+// one, whose lengths point outside it, is refused before Qt reads it.
 std::unique_ptr<FileCatalogue> readCatalogue(const std::string& path)
 {
     constexpr std::size_t kLargest = 4 * 1024 * 1024;   // a catalogue is some KB; Qt's own 200
     std::optional<std::string> bytes = base::readFile(path, kLargest);
-    if (!bytes) return nullptr;
+    if (!bytes || !base::isSoundCatalogue(*bytes)) return nullptr;
     auto catalogue = std::make_unique<FileCatalogue>();
     catalogue->bytes = std::move(*bytes);
     const auto* data = reinterpret_cast<const uchar*>(catalogue->bytes.data());

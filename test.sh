@@ -32,3 +32,6 @@ ctest --test-dir "$here/build-debian" --no-tests=error --output-on-failure -V -L
 
 # The same suite again under the sanitizers, leak checks included.
 "$here/scripts/test-sanitized.sh"
+
+# Every reader of bytes from outside the game, fuzzed for 30 s each.
+"$here/scripts/test-fuzz.sh" 30

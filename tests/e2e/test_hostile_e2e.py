@@ -4,7 +4,9 @@ files missing, empty, truncated, directories, huge non-images, named
 pipes, links to a device, unreadable, links in a loop, or listing one
 image 65,535 times; the help file
 missing, a directory, a pipe, a link to a device, unreadable, a link in a
-loop, or no viewer on the PATH. It still starts, a whole game can be
+loop, or no viewer on the PATH; the German catalogue, asked for, with a
+length or a place in it pointing outside it. It still starts, in English,
+a whole game can be
 played with the faces left as they were, Help says in its message box what
 went wrong (or, with no viewer, shows the text in the game's own window) (the box's text is copied out with Ctrl+C and read from the
 clipboard), and nothing crashes or hangs.
@@ -86,6 +88,76 @@ def many_images(path):
 
 
 DAMAGE = [missing, empty, truncated, directory, huge, pipe, device_link, unreadable, link_loop, many_images]
+
+
+# A compiled catalogue: 16 bytes of magic, then blocks of a tag, a 32-bit
+# big-endian length and the bytes; the messages' fields likewise.
+def blocks(data):
+    found, at = {}, 16
+    while at + 5 <= len(data):
+        tag, size = data[at], int.from_bytes(data[at + 1:at + 5], "big")
+        found[tag] = (at + 5, size)
+        at += 5 + size
+    return found
+
+
+def fields_of_start_new_game(data):
+    """Where the lengths of the message of "&Start New Game" stand, by field."""
+    start, size = blocks(data)[0x69]
+    at, end = start, start + size
+    while at < end:
+        fields = {}
+        while data[at] != 1:
+            fields.setdefault(data[at], at + 1)
+            at += 5 + int.from_bytes(data[at + 1:at + 5], "big")
+        at += 1
+        source = fields[6]
+        if data[source + 4:source + 4 + int.from_bytes(data[source:source + 4], "big")] == b"&Start New Game":
+            return fields, end
+    raise Failure("no \"&Start New Game\" in the German catalogue")
+
+
+def catalogue_damage(name, damage):
+    def damaged(path):
+        with open(path, "rb") as f:
+            data = bytearray(f.read())
+        damage(data)
+        with open(path, "wb") as f:
+            f.write(data)
+    damaged.__name__ = name
+    return damaged
+
+
+def set_length(data, at, length):
+    data[at:at + 4] = length.to_bytes(4, "big")
+
+
+def every_message_at(data, offset):
+    start, size = blocks(data)[0x42]
+    for entry in range(start, start + size, 8):
+        set_length(data, entry + 4, offset)
+
+
+def appended(tag, block):
+    return lambda data: data.extend(bytes([tag]) + len(block).to_bytes(4, "big") + block)
+
+
+# Each loads in Qt and then reads outside the file, at start.
+CATALOGUE_DAMAGE = [
+    catalogue_damage("a translation 2 GB long",
+                     lambda d: set_length(d, fields_of_start_new_game(d)[0][3], 0x80000000)),
+    catalogue_damage("a translation of a negative length",
+                     lambda d: set_length(d, fields_of_start_new_game(d)[0][3], 0xfffffff0)),
+    catalogue_damage("a translation past the messages",
+                     lambda d: set_length(d, fields_of_start_new_game(d)[0][3],
+                                          fields_of_start_new_game(d)[1] - fields_of_start_new_game(d)[0][3] - 2)),
+    catalogue_damage("a source text past the messages",
+                     lambda d: set_length(d, fields_of_start_new_game(d)[0][6], 0x7ffffff0)),
+    catalogue_damage("every message placed past the messages",
+                     lambda d: every_message_at(d, blocks(d)[0x69][1] + 64)),
+    catalogue_damage("a table of contexts with no buckets", appended(0x2f, b"\0\0")),
+    catalogue_damage("a context name past its table", appended(0x2f, bytes.fromhex("0001000100") + b"\0\xffA")),
+]
 # What becomes of help in each case, and what its message box must say then.
 HELP = [missing, directory, "no viewer", pipe, device_link, unreadable, link_loop]
 MISSING_TEXT = "The help file PairwickGameHelp.txt is missing from the game's folder:"
@@ -121,6 +193,10 @@ def test_case(start, case):
         else:
             help_damage(help_file)
         print("   help: %s" % getattr(help_damage, "__name__", help_damage))
+        catalogue = CATALOGUE_DAMAGE[case % len(CATALOGUE_DAMAGE)]
+        catalogue(os.path.join(folder, "translations", "pairwick_de.qm"))
+        env["LANGUAGE"] = "de"
+        print("   German catalogue, asked for: %s" % catalogue.__name__)
 
         s = start(program=AS_A_PLAYER[0] if AS_A_PLAYER else os.path.join(folder, "pairwick-game"),
                   program_args=AS_A_PLAYER[1:] + [os.path.join(folder, "pairwick-game")] if AS_A_PLAYER else (), env=env)

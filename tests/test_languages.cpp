@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -243,21 +244,51 @@ private slots:
     }
 
     // Help opens the language's own help file, or the English one where the
-    // folder has none in the language.
-    void helpOpensTheLanguagesOwnFile()
+    // folder has none in the language: in the desktop's viewer, and in the
+    // game's own window when no viewer starts or the viewer gives up.
+    void helpShowsTheLanguagesOwnFile_data()
     {
-        QVERIFY(ui::useCatalogue(catalogueOf("pt_BR").toStdString()));
-        h = std::make_unique<Harness>();
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("viewer");   // shows it, cannot start, gives up
+        for (const char* language : {"pt_BR", "ru", "de"})
+            for (const char* viewer : {"shows it", "cannot start", "gives up"})
+                QTest::addRow("%s, the viewer %s", language, viewer) << QString(language) << QString(viewer);
+        QTest::newRow("de in a folder with the English alone, the viewer gives up") << "de English only" << "gives up";
+    }
+    void helpShowsTheLanguagesOwnFile()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, viewer);
+        QTemporaryDir englishOnly;
+        QString folder = QStringLiteral(PAIRWICK_PROGRAM_FOLDER), file = folder + "/PairwickGameHelp_" + language + ".txt";
+        if (language.endsWith(" English only")) {
+            language = language.section(' ', 0, 0);
+            folder = englishOnly.path();
+            file = englishOnly.filePath("PairwickGameHelp.txt");
+            QVERIFY(QFile::copy(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp.txt", file));
+        }
+        QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        h = std::make_unique<Harness>(folder.toStdString());
+        ui::QtTextWindow own;
+        h->helpWindow.alsoTo = &own;
+        h->launcher.succeed = viewer != "cannot start";
         h->clickButton(g().cmdHelp);
         QCOMPARE(h->launcher.launches.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(h->launcher.launches[0].arguments.at(0)),
-                 QStringLiteral(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp_pt_BR.txt"));
-
-        QTemporaryDir englishOnly;
-        QVERIFY(QFile::copy(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp.txt", englishOnly.filePath("PairwickGameHelp.txt")));
-        h = std::make_unique<Harness>(englishOnly.path().toStdString());
-        h->clickButton(g().cmdHelp);
-        QCOMPARE(QString::fromStdString(h->launcher.launches.at(0).arguments.at(0)), englishOnly.filePath("PairwickGameHelp.txt"));
+        QCOMPARE(QString::fromStdString(h->launcher.launches[0].arguments.at(0)), file);
+        if (viewer == "shows it") {
+            h->launcher.end(true);
+            QVERIFY(h->helpWindow.shown.empty());
+            return;
+        }
+        if (viewer == "gives up") h->launcher.end(false);
+        QFile help(file);
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        QWidget* window = ownHelpWindow();
+        QVERIFY(window && window->isVisible());
+        auto* text = window->findChild<QPlainTextEdit*>("helpText");
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), QString::fromUtf8(help.readAll()));
+        window->close();
     }
 
     // The player's language as the game finds it when it starts, in the

@@ -306,6 +306,9 @@ private slots:
         QTest::newRow("Brazilian Portuguese from LANG") << QStringList{"LANG=pt_BR.UTF-8"} << "built" << "pt_BR";
         QTest::newRow("Brazilian Portuguese from LC_ALL") << QStringList{"LC_ALL=pt_BR.UTF-8"} << "built" << "pt_BR";
         QTest::newRow("Brazilian Portuguese from LANGUAGE") << QStringList{"LANGUAGE=pt_BR", "LANG=de_DE.UTF-8"} << "built" << "pt_BR";
+        QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << "built" << "de";
+        QTest::newRow("Swiss German before French") << QStringList{"LANGUAGE=de_CH:fr"} << "built" << "de";
+        QTest::newRow("Canadian French") << QStringList{"LC_ALL=fr_CA.UTF-8"} << "built" << "fr";
         QTest::newRow("an unknown code before German") << QStringList{"LANGUAGE=xx:de"} << "built" << "de";
         QTest::newRow("unknown codes before Russian") << QStringList{"LANGUAGE=xx:yy:zz_QQ:tlh:ru"} << "built" << "ru";
         QTest::newRow("a language with no catalogue before German") << QStringList{"LANGUAGE=ja:de"} << "built" << "de";

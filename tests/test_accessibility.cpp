@@ -4,6 +4,7 @@
 #include "tests/support/harness.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -186,6 +187,56 @@ private slots:
         if (heard.last().startsWith("Game aborted"))
             for (int k = 1; k <= 20; ++k) QCOMPARE(g().intBoard(k), std::int16_t(k <= 10 ? k : k - 10));
         QCOMPARE(g().frameBoxArray.caption(), g().CaptionOf(g().strContentKind));
+    }
+
+    // A screen reader is told of each box whose contents a step changed,
+    // once, with what the box then says of itself; a box that shows what it
+    // showed before the step is not told of, though the step covered it and
+    // drew it again. On the ordered board: pair p in boxes p and p + 10,
+    // box 1 showing 0. The steps: S Start, C Change Contents (or Abort), a
+    // number a click on that box, W the time a miss stays shown.
+    void aScreenReaderIsToldOfEachBoxThatChanges_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("told");   // of the last step, by box
+        QStringList everyBox, allButBox1;
+        for (int k = 1; k <= 20; ++k) {
+            everyBox << QString("picBox(%1): covered").arg(k);
+            if (k != 1) allButBox1 << QString("picBox(%1): shows %2").arg(k).arg((k - 1) % 10);
+        }
+        QTest::newRow("Start covers every box") << QStringList{"S"} << everyBox;
+        QTest::newRow("a pick") << QStringList{"S", "1"} << QStringList{"picBox(1): shows 0"};
+        QTest::newRow("a second pick") << QStringList{"S", "1", "2"} << QStringList{"picBox(2): shows 1"};
+        QTest::newRow("a miss covered again") << QStringList{"S", "1", "2", "W"} << QStringList{"picBox(1): covered", "picBox(2): covered"};
+        QTest::newRow("a miss covered by the next pick") << QStringList{"S", "1", "2", "3"}
+                                                         << QStringList{"picBox(1): covered", "picBox(2): covered", "picBox(3): shows 2"};
+        QTest::newRow("a miss's first box picked again") << QStringList{"S", "1", "2", "1"} << QStringList{"picBox(2): covered"};
+        QTest::newRow("a shown box clicked again") << QStringList{"S", "1", "1"} << QStringList{};
+        QTest::newRow("Abort") << QStringList{"S", "1", "C"} << allButBox1;
+    }
+    void aScreenReaderIsToldOfEachBoxThatChanges()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, told);
+        for (int i = 1; i <= 20; ++i) h->random.numbers.push_back(static_cast<float>(i) / 32);
+        ScreenReaderEar ear;
+        QApplication::processEvents();
+        for (const QString& step : steps) {
+            ear.newDescriptions.clear();
+            if (step == "S") h->clickButton(g().cmdStart);
+            else if (step == "C") h->clickButton(g().cmdChange);
+            else if (step == "W") h->advance(1000);
+            else h->clickBox(step.toInt());
+            QApplication::processEvents();
+        }
+        QCOMPARE(g().intBoard(3), std::int16_t(3));
+        QCOMPARE(g().intBoard(13), std::int16_t(3));
+        QStringList heard;
+        for (const auto& [text, from] : ear.newDescriptions)   // the faces' are another test's
+            if (from->objectName().startsWith("picBox")) heard << from->objectName() + ": " + QString::fromStdString(text);
+        heard.sort();
+        told.sort();
+        QCOMPARE(heard, told);
     }
 };
 

@@ -390,32 +390,50 @@ private slots:
         QCOMPARE(said.back(), std::string("Game Finished. 10 tries, 1 minute 11 seconds"));
     }
 
-    // On a Cyrillic layout the key in T's place is "е": it tells the numbers
-    // all the same, and a Cyrillic letter elsewhere does nothing.
-    void theNumbersKeyIsTsPlaceOnAnyLayout_data()
+    // T tells the numbers wherever the layout puts it: on a Latin layout
+    // the key that writes T (on Dvorak it stands in QWERTY's K's place, on
+    // Colemak in F's), not the one in T's place, which writes another
+    // letter there. On a Cyrillic layout, which writes no Latin letter, the
+    // key in T's place is "е": it tells the numbers all the same, and a
+    // Cyrillic letter elsewhere does nothing.
+    void theNumbersKeyIsTOnAnyLayout_data()
     {
-        QTest::addColumn<int>("place");    // the key's code, as the platform names its place
-        QTest::addColumn<int>("qtKey");     // a Cyrillic letter is its capital's code
+        QTest::addColumn<int>("place");        // the key's code, as the platform names its place
+        QTest::addColumn<int>("virtualKey");   // the platform's own name of the key
+        QTest::addColumn<int>("qtKey");        // a Cyrillic letter is its capital's code
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("tells");
 #ifdef Q_OS_WIN
-        QTest::newRow("T's place") << int('T') << 0x0415 << QStringLiteral("е") << true;
-        QTest::newRow("K's place") << int('K') << 0x041B << QStringLiteral("л") << false;
+        // A letter key's virtual key is its Latin letter where the layout
+        // writes Latin letters, and QWERTY's letter of its place elsewhere.
+        const int t = 0x14, k = 0x25, f = 0x21;
+        const auto latin = [](char letter) { return int(letter); };
+        const auto cyrillic = [](char qwerty) { return int(qwerty); };
 #else
-        QTest::newRow("T's place") << 28 << 0x0415 << QStringLiteral("е") << true;
-        QTest::newRow("K's place") << 45 << 0x041B << QStringLiteral("л") << false;
+        // XKB's key codes; its key symbols are the letters written, small.
+        const int t = 28, k = 45, f = 41;
+        const auto latin = [](char letter) { return int(letter - 'A' + 'a'); };
+        const auto cyrillic = [](char qwerty) { return qwerty == 'T' ? 0x6c5 : 0x6cc; };   // Cyrillic_ie, Cyrillic_el
 #endif
+        QTest::newRow("QWERTY's T") << t << latin('T') << int(Qt::Key_T) << "t" << true;
+        QTest::newRow("Dvorak's T, in K's place") << k << latin('T') << int(Qt::Key_T) << "t" << true;
+        QTest::newRow("Dvorak's Y, in T's place") << t << latin('Y') << int(Qt::Key_Y) << "y" << false;
+        QTest::newRow("Colemak's T, in F's place") << f << latin('T') << int(Qt::Key_T) << "t" << true;
+        QTest::newRow("Colemak's G, in T's place") << t << latin('G') << int(Qt::Key_G) << "g" << false;
+        QTest::newRow("Russian, T's place") << t << cyrillic('T') << 0x0415 << QStringLiteral("е") << true;
+        QTest::newRow("Russian, K's place") << k << cyrillic('K') << 0x041B << QStringLiteral("л") << false;
     }
-    void theNumbersKeyIsTsPlaceOnAnyLayout()
+    void theNumbersKeyIsTOnAnyLayout()
     {
         QFETCH(int, place);
+        QFETCH(int, virtualKey);
         QFETCH(int, qtKey);
         QFETCH(QString, text);
         QFETCH(bool, tells);
         ScreenReaderEar ear;
         startOrderedGame(1);
         const size_t before = ear.texts().size();
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, quint32(place), quint32(place), 0, text);
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, quint32(place), quint32(virtualKey), 0, text);
         QApplication::sendEvent(QApplication::focusWidget(), &press);
         QCOMPARE(ear.texts().size() > before, tells);
         if (tells) QCOMPARE(ear.texts().back(), std::string("0 tries, 0 matches, 0 seconds"));

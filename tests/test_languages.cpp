@@ -9,14 +9,18 @@
 #include "ui/texts.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <map>
 
@@ -240,21 +244,122 @@ private slots:
     }
 
     // Help opens the language's own help file, or the English one where the
-    // folder has none in the language.
-    void helpOpensTheLanguagesOwnFile()
+    // folder has none in the language: in the desktop's viewer, and in the
+    // game's own window when no viewer starts or the viewer gives up.
+    void helpShowsTheLanguagesOwnFile_data()
     {
-        QVERIFY(ui::useCatalogue(catalogueOf("pt_BR").toStdString()));
-        h = std::make_unique<Harness>();
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("viewer");   // shows it, cannot start, gives up
+        for (const char* language : {"pt_BR", "ru", "de"})
+            for (const char* viewer : {"shows it", "cannot start", "gives up"})
+                QTest::addRow("%s, the viewer %s", language, viewer) << QString(language) << QString(viewer);
+        QTest::newRow("de in a folder with the English alone, the viewer gives up") << "de English only" << "gives up";
+    }
+    void helpShowsTheLanguagesOwnFile()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, viewer);
+        QTemporaryDir englishOnly;
+        QString folder = QStringLiteral(PAIRWICK_PROGRAM_FOLDER), file = folder + "/PairwickGameHelp_" + language + ".txt";
+        if (language.endsWith(" English only")) {
+            language = language.section(' ', 0, 0);
+            folder = englishOnly.path();
+            file = englishOnly.filePath("PairwickGameHelp.txt");
+            QVERIFY(QFile::copy(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp.txt", file));
+        }
+        QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        h = std::make_unique<Harness>(folder.toStdString());
+        ui::QtTextWindow own;
+        h->helpWindow.alsoTo = &own;
+        h->launcher.succeed = viewer != "cannot start";
         h->clickButton(g().cmdHelp);
         QCOMPARE(h->launcher.launches.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(h->launcher.launches[0].arguments.at(0)),
-                 QStringLiteral(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp_pt_BR.txt"));
+        QCOMPARE(QString::fromStdString(h->launcher.launches[0].arguments.at(0)), file);
+        if (viewer == "shows it") {
+            h->launcher.end(true);
+            QVERIFY(h->helpWindow.shown.empty());
+            return;
+        }
+        if (viewer == "gives up") h->launcher.end(false);
+        QFile help(file);
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        QWidget* window = ownHelpWindow();
+        QVERIFY(window && window->isVisible());
+        auto* text = window->findChild<QPlainTextEdit*>("helpText");
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), QString::fromUtf8(help.readAll()));
+        window->close();
+    }
 
-        QTemporaryDir englishOnly;
-        QVERIFY(QFile::copy(PAIRWICK_PROGRAM_FOLDER "/PairwickGameHelp.txt", englishOnly.filePath("PairwickGameHelp.txt")));
-        h = std::make_unique<Harness>(englishOnly.path().toStdString());
-        h->clickButton(g().cmdHelp);
-        QCOMPARE(QString::fromStdString(h->launcher.launches.at(0).arguments.at(0)), englishOnly.filePath("PairwickGameHelp.txt"));
+    // The player's language as the game finds it when it starts, in the
+    // program's folder (or one made for the case): the first of the
+    // desktop's languages that the game has a catalogue for, whatever comes
+    // before it that it has none for; English when English comes first,
+    // when none is asked for, and when the one asked for is empty or cut
+    // short. What the player then reads: the Start button in the language.
+    void thePlayersLanguageIsTheFirstTheGameHas_data()
+    {
+        QTest::addColumn<QStringList>("asked");     // the environment's languages, as the desktop sets them
+        QTest::addColumn<QString>("folder");        // the program's own, or one whose German is empty or cut short
+        QTest::addColumn<QString>("language");      // found, empty for English
+        QTest::newRow("German") << QStringList{"LANGUAGE=de"} << "built" << "de";
+        QTest::newRow("Brazilian Portuguese from LANG") << QStringList{"LANG=pt_BR.UTF-8"} << "built" << "pt_BR";
+        QTest::newRow("Brazilian Portuguese from LC_ALL") << QStringList{"LC_ALL=pt_BR.UTF-8"} << "built" << "pt_BR";
+        QTest::newRow("Brazilian Portuguese from LANGUAGE") << QStringList{"LANGUAGE=pt_BR", "LANG=de_DE.UTF-8"} << "built" << "pt_BR";
+        QTest::newRow("Austrian German") << QStringList{"LANG=de_AT.UTF-8"} << "built" << "de";
+        QTest::newRow("Swiss German before French") << QStringList{"LANGUAGE=de_CH:fr"} << "built" << "de";
+        QTest::newRow("Canadian French") << QStringList{"LC_ALL=fr_CA.UTF-8"} << "built" << "fr";
+        QTest::newRow("an unknown code before German") << QStringList{"LANGUAGE=xx:de"} << "built" << "de";
+        QTest::newRow("unknown codes before Russian") << QStringList{"LANGUAGE=xx:yy:zz_QQ:tlh:ru"} << "built" << "ru";
+        QTest::newRow("a language with no catalogue before German") << QStringList{"LANGUAGE=ja:de"} << "built" << "de";
+        QTest::newRow("English before German") << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << "built" << "";
+        QTest::newRow("none asked") << QStringList{} << "built" << "";
+        QTest::newRow("an empty German") << QStringList{"LANGUAGE=de"} << "empty German" << "";
+        QTest::newRow("an empty German before French") << QStringList{"LANGUAGE=de:fr"} << "empty German" << "fr";
+        QTest::newRow("German cut short") << QStringList{"LANGUAGE=de"} << "German cut short" << "";
+    }
+    void thePlayersLanguageIsTheFirstTheGameHas()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(QString, folder);
+        QFETCH(QString, language);
+        QString programFolder = QStringLiteral(PAIRWICK_PROGRAM_FOLDER);
+        QTemporaryDir made;
+        if (folder != "built") {
+            programFolder = made.path();
+            QVERIFY(QDir(made.path()).mkdir("translations"));
+            QVERIFY(QFile::copy(catalogueOf("fr"), made.filePath("translations/pairwick_fr.qm")));
+            QFile german(made.filePath("translations/pairwick_de.qm"));
+            if (folder == "empty German") {
+                QVERIFY(QFile::copy(EMPTY_CATALOGUE, german.fileName()));
+                // Whole, and empty: it loads, with no message in it.
+                QTranslator empty;
+                QVERIFY(empty.load(german.fileName()));
+                QVERIFY(empty.isEmpty());
+            } else {
+                QFile whole(catalogueOf("de"));
+                QVERIFY(whole.open(QIODevice::ReadOnly) && german.open(QIODevice::WriteOnly));
+                const QByteArray bytes = whole.readAll();
+                german.write(bytes.left(bytes.size() / 2));
+                german.close();
+            }
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(variable);
+        environment.insert("LANG", "C.UTF-8");
+        for (const QString& variable : asked) environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(PLAYERS_LANGUAGE, {programFolder});
+        QVERIFY(start.waitForFinished(60000));
+        QCOMPARE(start.exitCode(), 0);
+        const QStringList said = QString::fromUtf8(start.readAllStandardOutput()).split('\n');
+        QCOMPARE(said.size(), 3);
+        if (!language.isEmpty()) QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        const QString startButton = QString::fromStdString(ui::text(core::Text{"Buttons", "&Start New Game"}));
+        QVERIFY(language.isEmpty() == (startButton == "&Start New Game"));
+        QCOMPARE(said[0], language);
+        QCOMPARE(said[1], startButton);
     }
 
     // The help file says "Start New Game (Alt+S)" as the window shows it.

@@ -526,6 +526,46 @@ private slots:
         QVERIFY2(right < image.width() - 1, "the last digit runs into the label's edge");
     }
 
+    // A label draws a caption that comes back by copying what it drew for
+    // it before: with a new font, the same caption is drawn in that font,
+    // as a label given it first draws it.
+    void aCaptionShownAgainFollowsTheLabelsNewFont_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("smaller") << "Arial" << 14.25 << true;
+        QTest::newRow("not bold") << "Arial" << 18.0 << false;
+        QTest::newRow("another family") << "Times New Roman" << 18.0 << true;
+    }
+    void aCaptionShownAgainFollowsTheLabelsNewFont()
+    {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        ui::Window window("w");
+        window.setClientArea({0, 0, 6000, 3000});
+        const auto label = [&window](const char* name, const core::Font& font) {
+            auto made = std::make_unique<ui::Label>(window, name);
+            made->setGeometry({0, 0, 5000, 600});
+            made->setBackColor({255, 255, 255});
+            made->setForeColor({0, 0, 128});
+            made->setFont(font);
+            made->setCaption("Sorry, try again.");
+            return made;
+        };
+        const core::Font before{"Arial", 18, true}, after{family.toStdString(), points, bold};
+        const auto shown = label("shown", before);
+        const QImage first = shown->widget()->grab().toImage();
+        for (int again = 0; again < 2; ++again) QCOMPARE(shown->widget()->grab().toImage(), first);   // kept, then copied
+        shown->setFont(after);
+        const QImage inTheNewFont = shown->widget()->grab().toImage();
+        const QImage expected = label("fresh", after)->widget()->grab().toImage();
+        QVERIFY(expected != first);
+        QCOMPARE(inTheNewFont, expected);
+        QCOMPARE(shown->widget()->grab().toImage(), expected);
+    }
+
     // A caption is drawn in its label's own font when it fits, else in the
     // largest smaller size in pixels that fits, down to 6: found as if by
     // trying every size from the top, for each text, font and room, in

@@ -23,8 +23,9 @@ public:
     ~Announcer();
     void announce(const QString& text);
 
-    // What hands each announcement to the screen reader. A test listens in
-    // its place: the offscreen platform has no screen reader to hear it.
+    // What hands each announcement to the screen reader, and each box's new
+    // description (ui/widgets.cpp). A test listens in its place: the
+    // offscreen platform has no screen reader to hear either.
     static void (*send)(QAccessibleEvent* event);
 
 private:

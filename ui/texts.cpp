@@ -85,15 +85,18 @@ std::string usePlayersLanguage(const std::string& programFolder)
 {
     if (programFolder.empty()) return {};
     // Each language comes with its longer forms ("de-DE", "de-Latn-DE",
-    // "de"); a code Qt does not know comes with "C", which is none.
+    // "de"), but one asked with its region with those alone ("de-AT",
+    // "de-Latn-AT"): the language itself is tried after each. A code Qt
+    // does not know comes with "C", which is none.
     for (QString name : QLocale().uiLanguages()) {
         if (name == QLatin1String("C")) continue;
         if (name == QLatin1String("en") || name.startsWith(QLatin1String("en-"))) break;   // the game's own
         name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (auto catalogue = readCatalogue(translationsFolder(programFolder) + "pairwick_" + name.toStdString() + ".qm")) {
-            catalogues().language = std::move(catalogue);
-            return language();
-        }
+        for (const QString& tried : {name, name.section(QLatin1Char('_'), 0, 0)})
+            if (auto catalogue = readCatalogue(translationsFolder(programFolder) + "pairwick_" + tried.toStdString() + ".qm")) {
+                catalogues().language = std::move(catalogue);
+                return language();
+            }
     }
     return {};
 }

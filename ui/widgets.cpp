@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include "base/text.h"
+#include "ui/announcer.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -583,7 +584,7 @@ void PictureWidget::tellNewContents()
             if (spokenContents == toldContents_) return;
             toldContents_ = spokenContents;
             QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
+            Announcer::send(&event);
         },
         Qt::QueuedConnection);
 }

@@ -175,9 +175,15 @@ namespace {
 ScreenReaderEar* g_ear = nullptr;
 
 // What a screen reader speaks at once: an announcement, or before Qt 6.8 a
-// notification that shows, spoken by its name.
+// notification that shows, spoken by its name. And what it reads of a box
+// it is told has a new description.
 void hear(QAccessibleEvent* event)
 {
+    if (event->type() == QAccessible::DescriptionChanged) {
+        QAccessibleInterface* changed = event->accessibleInterface();
+        g_ear->newDescriptions.push_back({changed ? changed->text(QAccessible::Description).toStdString() : std::string(), event->object()});
+        return;
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
         g_ear->heard.push_back({static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString(), event->object()});

@@ -116,6 +116,8 @@ void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<in
 // Listens in place of a screen reader while it lives: accessibility is
 // switched on (the window then makes its announcer), and every
 // announcement sent is heard, in order, with the object it comes from.
+// So is each time a screen reader is told that a control's description has
+// changed (a box's "covered", "shows 3"), with the description it reads then.
 struct ScreenReaderEar {
     ScreenReaderEar();
     ~ScreenReaderEar();
@@ -124,6 +126,7 @@ struct ScreenReaderEar {
         QObject* from;
     };
     std::vector<Heard> heard;
+    std::vector<Heard> newDescriptions;
     std::vector<std::string> texts() const;
 };
 

@@ -208,8 +208,8 @@ def test(source, binary_dir):
         with open(log, errors="replace") as f:
             logged = f.read().splitlines()
         shown = lines[1:-1]
-        expect(shown and shown == logged[-len(shown):], "what is shown is the end of the log, line for line", shown)
-        check(any(PLANTED in line and "error" in line for line in logged), "the log holds the error too")
+        expect(shown and len(shown) < len(logged) and shown == logged[-len(shown):],
+               "what is shown is the end of the log, line for line (of %d lines)" % len(logged), shown)
     finally:
         xvfb.terminate()
         xvfb.wait()

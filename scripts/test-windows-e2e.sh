@@ -38,7 +38,9 @@ start=$SECONDS
 # folder named "Spiel é" at all.
 export LC_ALL=C.UTF-8
 work="$(mktemp -d /tmp/pairwick-wine-e2e.XXXXXX)"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No winemenubuilder: it copies the shortcuts the installers make (the
+# Start menu's, the desktop's) into the user's own menus, icons and desktop.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The test's own folders go there too, so that a failed run leaves nothing
 # behind either (unless PAIRWICK_KEEP_WINE_PREFIX is set: then a failed run
 # keeps the prefix and the folders, to look at what the installer left).

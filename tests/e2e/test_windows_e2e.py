@@ -19,6 +19,12 @@ makes and names in WINEPREFIX:
   plays from there;
 - the silent uninstall, after which no file, folder (the new one above the
   install folder too), shortcut or registry entry of the game is left;
+- the installer's pages, as a player goes through them with the mouse and
+  the keyboard (Windows itself, asked by the probe, names the controls on
+  each page and where they are): welcome, the MIT licence, a folder typed
+  in, the Start-menu folder, and on the last page "Create a desktop
+  shortcut", offered unticked, ticked: the desktop shortcut starts the
+  installed program, and the uninstaller removes it with all the rest;
 - the zip, unpacked into a folder named "Spiel é", plays, and carries every
   language's files as the installer does;
 - under a German Windows locale (a German Unix locale made in the test's
@@ -35,6 +41,7 @@ import sys
 import tempfile
 import time
 import zipfile
+from collections import namedtuple
 
 from player import BOX_BACK, Player, box_origin, close_message_box, start_game, wait_for_message_box, win_a_game
 from xsession import TITLE, Failure, allowed_actions, check, main
@@ -105,7 +112,9 @@ def ico_images(path):
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pairwick Game"
 VENDOR_KEY = r"HKLM\Software\Pairwick Game developers"
 WON_GAMES_UNDER_OPENBOX = 20
-WINE_ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+# No winemenubuilder: it would copy every shortcut the installers make, the
+# desktop's among them, into the user's own menus, icons and desktop.
+WINE_ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"}
 
 
 def wine(*args, timeout=120, env=None):
@@ -299,6 +308,9 @@ def check_installed(folder, probe_exe, version, ship):
             check(words in f.read(), "the installed %s says %r" % (name, words))
 
 
+DESKTOP_SHORTCUT = ("users", "Public", "Desktop", "Pairwick Game.lnk")     # the desktop of all users: an install for all
+
+
 def no_trace_left(folders, probe_exe):
     """No folder that the installs made (the one above the install folder
     too, when an install made it), no shortcut, no registry key."""
@@ -306,7 +318,7 @@ def no_trace_left(folders, probe_exe):
         check(not os.path.exists(folder), "the uninstaller leaves no %s" % folder)
     check(not os.path.exists(drive_c("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Pairwick Game")),
           "the uninstaller removes the Start-menu folder")
-    check(not os.path.exists(drive_c("users", "Public", "Desktop", "Pairwick Game.lnk")), "no desktop shortcut is left")
+    check(not os.path.exists(drive_c(*DESKTOP_SHORTCUT)), "no desktop shortcut is left")
     check(registry(probe_exe, UNINSTALL_KEY) is None, "the uninstall entry is gone")
     check(registry(probe_exe, VENDOR_KEY) is None, "no registry key of the game's publisher is left")
 
@@ -341,6 +353,95 @@ def rating_box_stays(s, games):
             time.sleep(0.1)
         close_message_box(s, box)
     check(True, "the rating box stayed open in %d of %d won games under openbox" % (games, games))
+
+
+SETUP_TITLE = "Pairwick Game Setup"
+Control = namedtuple("Control", "kind rect enabled checked text")
+
+
+def setup_controls(probe_exe):
+    """The controls the installer's window shows, as Windows has them."""
+    _, out = wine(probe_exe, "controls", SETUP_TITLE)
+    controls = []
+    for line in out.splitlines():
+        if line.startswith("control="):
+            kind, rect, enabled, checked, text = line[len("control="):].split("\t", 4)
+            controls.append(Control(kind, tuple(int(n) for n in rect.split(",")), enabled == "1", checked == "1", text.strip()))
+    return controls
+
+
+def setup_page(probe_exe, heading, timeout=60):
+    """The installer's controls once it shows the page with that heading."""
+    deadline = time.monotonic() + timeout
+    while True:
+        controls = setup_controls(probe_exe)
+        if any(c.kind == "Static" and c.text == heading for c in controls):
+            check(True, "the installer shows its page %r" % heading)
+            return controls
+        if time.monotonic() > deadline:
+            raise Failure("the installer did not show its page %r (it shows %r)" % (heading, [c.text for c in controls if c.text]))
+        time.sleep(0.2)
+
+
+def control(controls, kind, text=None):
+    """The one control of a kind on the page (with that text, if given)."""
+    found = [c for c in controls if c.kind == kind and (text is None or c.text == text)]
+    if not found:
+        raise Failure("the page has no %s %r (it has %r)" % (kind, text, [(c.kind, c.text) for c in controls]))
+    return found[0]
+
+
+def click_control(s, c):
+    """A click in the middle of a control (Windows' screen is the X screen)."""
+    left, top, right, bottom = c.rect
+    s.click_on_screen((left + right) // 2, (top + bottom) // 2)
+
+
+def until_control(probe_exe, kind, text, condition, what, timeout=10):
+    """Until the control of that kind (and text, if given) meets condition."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = [c for c in setup_controls(probe_exe) if c.kind == kind and (text is None or c.text == text)]
+        if found and condition(found[0]):
+            return check(True, what)
+        if time.monotonic() > deadline:
+            raise Failure("%s (the %s: %r)" % (what, kind, found[:1]))
+        time.sleep(0.2)
+
+
+def install_through_pages(start, probe_exe, installer, folder):
+    """The installer as a player goes through it: Next, I Agree to the MIT
+    licence, a folder typed over the one offered, the Start-menu folder as
+    offered, Install, and on the last page the desktop shortcut ticked
+    (offered unticked), Finish."""
+    s = start(program=WINE, program_args=[installer], env=WINE_ENV)
+    s.window = s.wait_for_window(title=SETUP_TITLE, timeout=60)
+    click_control(s, control(setup_page(probe_exe, "Welcome to Pairwick Game Setup"), "Button", "&Next >"))
+    page = setup_page(probe_exe, "License Agreement")
+    licence = control(page, "RichEdit20W").text
+    check(licence.startswith("MIT License") and "Pairwick Game developers" in licence,
+          "the licence page shows the game's MIT licence: %r" % licence[:60])
+    click_control(s, control(page, "Button", "I &Agree"))
+    page = setup_page(probe_exe, "Choose Install Location")
+    field = control(page, "Edit")
+    check(field.text == r"C:\Program Files\Pairwick Game", "the folder offered is %r" % field.text)
+    click_control(s, field)
+    s.key("ctrl+a")
+    s.run("xdotool", "type", "--delay", "30", folder)
+    until_control(probe_exe, "Edit", None, lambda c: c.text == folder, "the folder typed in is %r" % folder)
+    click_control(s, control(page, "Button", "&Next >"))
+    page = setup_page(probe_exe, "Choose Start Menu Folder")
+    check(control(page, "Edit").text == "Pairwick Game", "the Start-menu folder offered is Pairwick Game")
+    click_control(s, control(page, "Button", "&Install"))
+    page = setup_page(probe_exe, "Completing Pairwick Game Setup", timeout=120)
+    box = control(page, "Button", "Create a desktop shortcut")
+    check(not box.checked, "the last page offers \"Create a desktop shortcut\", not ticked")
+    click_control(s, box)
+    until_control(probe_exe, "Button", box.text, lambda c: c.checked, "a click ticks \"Create a desktop shortcut\"")
+    click_control(s, control(page, "Button", "&Finish"))
+    check(s.wait_for_exit(timeout=60) == 0, "Finish ends the installer with status 0")
+    wine_settled()
+    s.close()
 
 
 def german_catalogue_text(english):
@@ -468,6 +569,21 @@ def test(start):
     wine_settled()
     check(rc == 0, "the silent uninstall ends with status 0 (%d)" % rc)
     no_trace_left([os.path.dirname(chosen), installed], probe_exe)
+
+    # Through the installer's pages, with the desktop shortcut ticked: the
+    # shortcut starts the installed game, and the uninstaller removes it.
+    typed = drive_c("Games", "Pairwick Game")
+    install_through_pages(start, probe_exe, installer, r"C:\Games\Pairwick Game")
+    check_installed(typed, probe_exe, version, ship)
+    desktop = drive_c(*DESKTOP_SHORTCUT)
+    check(os.path.isfile(desktop), "the install made the desktop shortcut that was ticked")
+    target = probe(probe_exe, "shortcut", windows_path(desktop)).get("target")
+    program = windows_path(os.path.join(typed, "pairwick-game.exe"))
+    check(target == program, "the desktop shortcut starts the installed program %r (it starts %r)" % (program, target))
+    rc, _ = wine(os.path.join(typed, "Uninstall.exe"), "/S")
+    wine_settled()
+    check(rc == 0, "the uninstall ends with status 0 (%d)" % rc)
+    no_trace_left([os.path.dirname(typed)], probe_exe)
     shutil.rmtree(root, ignore_errors=True)
 
 

@@ -3,6 +3,11 @@
 //   probe version FILE   the version resource, as Explorer's Properties read it
 //   probe window TITLE   the style of the top-level window with that title,
 //                        and whether its system menu offers Size and Maximize
+//   probe controls TITLE the controls shown in the visible top-level window
+//                        whose title begins with TITLE (an installer's
+//                        page: its title ends as the page's does), one a line:
+//                        control=CLASS<tab>LEFT,TOP,RIGHT,BOTTOM (on the
+//                        screen)<tab>ENABLED<tab>CHECKED<tab>TEXT
 //   probe shortcut LINK  the program a shortcut (.lnk) starts, as Explorer
 //                        resolves it
 //   probe registry KEY   the values of a registry key (HKLM\... or HKCU\...),
@@ -86,6 +91,60 @@ int window(const std::wstring& title)
     std::printf("thickframe=%d\nmaximizebox=%d\n", (style & WS_THICKFRAME) != 0, (style & WS_MAXIMIZEBOX) != 0);
     const HMENU menu = ::GetSystemMenu(hwnd, FALSE);
     std::printf("menu_size=%d\nmenu_maximize=%d\n", menu && menuOffers(menu, SC_SIZE), menu && menuOffers(menu, SC_MAXIMIZE));
+    return 0;
+}
+
+BOOL CALLBACK showControl(HWND control, LPARAM)
+{
+    if (!::IsWindowVisible(control)) return TRUE;
+    wchar_t name[256] = {};
+    ::GetClassNameW(control, name, 256);
+    // Asked of the control itself: another process's control keeps its text
+    // where GetWindowText does not look.
+    std::wstring text(32768, L'\0');
+    DWORD_PTR length = 0;
+    ::SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                          &length);
+    text.resize(std::wcslen(text.c_str()));
+    for (wchar_t& c : text)
+        if (c == L'\t' || c == L'\r' || c == L'\n') c = L' ';
+    DWORD_PTR checked = 0;
+    if (std::wstring(name) == L"Button")
+        ::SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &checked);
+    RECT rect{};
+    ::GetWindowRect(control, &rect);
+    std::printf("control=%s\t%ld,%ld,%ld,%ld\t%d\t%d\t%s\n", utf8(name).c_str(), rect.left, rect.top, rect.right, rect.bottom,
+                ::IsWindowEnabled(control) ? 1 : 0, checked == BST_CHECKED ? 1 : 0, utf8(text).c_str());
+    return TRUE;
+}
+
+struct TitledWindow {
+    std::wstring title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK findTitled(HWND window, LPARAM context)
+{
+    auto* wanted = reinterpret_cast<TitledWindow*>(context);
+    std::wstring title(1024, L'\0');
+    title.resize(static_cast<std::size_t>(::GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
+    if (::IsWindowVisible(window) && title.starts_with(wanted->title)) {
+        wanted->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int controls(const std::wstring& title)
+{
+    TitledWindow wanted{title};
+    ::EnumWindows(findTitled, reinterpret_cast<LPARAM>(&wanted));
+    const HWND hwnd = wanted.found;
+    if (!hwnd) {
+        std::printf("error=no window\n");
+        return 1;
+    }
+    ::EnumChildWindows(hwnd, showControl, 0);
     return 0;
 }
 
@@ -196,10 +255,11 @@ int main()
     wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (count == 3 && std::wstring(arguments[1]) == L"version") return version(arguments[2]);
     if (count == 3 && std::wstring(arguments[1]) == L"window") return window(arguments[2]);
+    if (count == 3 && std::wstring(arguments[1]) == L"controls") return controls(arguments[2]);
     if (count == 3 && std::wstring(arguments[1]) == L"shortcut") return shortcut(arguments[2]);
     if (count == 2 && std::wstring(arguments[1]) == L"locale") return locale();
     if (count == 3 && std::wstring(arguments[1]) == L"registry") return registry(arguments[2]);
     if (count == 3 && std::wstring(arguments[1]) == L"run") return run(arguments[2]);
-    std::fprintf(stderr, "usage: probe version FILE | window TITLE | shortcut LINK | registry KEY | locale | run LINE\n");
+    std::fprintf(stderr, "usage: probe version FILE | window TITLE | controls TITLE | shortcut LINK | registry KEY | locale | run LINE\n");
     return 2;
 }

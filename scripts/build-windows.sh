@@ -135,7 +135,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/CMakeLists.txt")"
 fi
 export SOURCE_DATE_EPOCH
-export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 started=$SECONDS
 cmake -S "$here" -B "$folder" -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DPAIRWICK_QT_PREFIX=$qt" \
     "-DPAIRWICK_WINEPREFIX=$WINEPREFIX" -DBUILD_TESTING=OFF "$@" >/dev/null

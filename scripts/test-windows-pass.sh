@@ -26,7 +26,7 @@ built=$SECONDS
 export LC_ALL=C.UTF-8
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-export WINEPREFIX="$out/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$out/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX" "$out/scratch"
 mkdir -p "$out/scratch/linux" "$out/scratch/windows"
 # Wine started first, so that its first-run set-up is not timed as the tests'.

@@ -37,6 +37,9 @@ public:
     void LoadAndShow();
 
     core::Services services;
+    // A text in the player's language.
+    std::string text(core::Text t) const { return services.texts.text(t); }
+    std::string text(core::CountedText t, int n) const { return services.texts.text(t, n); }
 
     // --- Controls ---
     ui::Window form;
@@ -85,11 +88,11 @@ public:
     void cmdExit_Click();
 
     // --- Message line and faces (app/message_line.cpp) ---
-    void ShowMessage(const std::string& text, core::Color colour);   // and a screen reader says it
-    void SetMessage(const std::string& text, core::Color colour);    // and says nothing yet
+    void ShowMessage(const std::string& message, core::Color colour);   // and a screen reader says it
+    void SetMessage(const std::string& message, core::Color colour);    // and says nothing yet
     void ShowFace(const std::string& faceFile);
     void tmrCheerleader_Timer();   // the prompt
-    void ShowMessageBox(const std::string& text);
+    void ShowMessageBox(const std::string& message);
 
     // --- Phases and commands (app/phases.cpp, app/help.cpp) ---
     void cmdStart_Click();

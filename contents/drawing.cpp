@@ -5,7 +5,6 @@
 #include "contents/kinds.h"
 #include "contents/spoken.h"
 #include "base/text.h"
-#include "ui/texts.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void frmPairwickGame::NextContentKind()
     ShowBoardInOrder();
 }
 
-std::string frmPairwickGame::CaptionOf(ContentKind kind) const { return ui::text(ContentKindRowOf(kind).caption); }
+std::string frmPairwickGame::CaptionOf(ContentKind kind) const { return text(ContentKindRowOf(kind).caption); }
 
 void frmPairwickGame::DrawBox()
 {
@@ -55,7 +54,7 @@ void frmPairwickGame::DrawBox()
     case ContentKind::Shape:
     case ContentKind::Lines: DrawFigure(); break;
     }
-    box.setSpokenContents(SpokenContents(strContentKind, pair));
+    box.setSpokenContents(SpokenContents(services.texts, strContentKind, pair));
 }
 
 void frmPairwickGame::DrawFigure()

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "app/content_kind.h"
+#include "core/text.h"
 
 #include <string>
 
 // The contents of pair 1 to 10 in a content kind.
-std::string SpokenContents(ContentKind kind, int pair);
+std::string SpokenContents(const core::Texts& texts, ContentKind kind, int pair);

@@ -22,7 +22,7 @@ struct Application::Impl {
     // change the window.
     Impl(int argc, char** argv, core::RandomSource& random, std::string folder)
         : toolkitArgv{argc > 0 ? argv[0] : nullptr, nullptr}, app(toolkitArgc, toolkitArgv.data()),
-          services{clock, messages, launcher, helpWindow, random, std::move(folder)} {}
+          services{clock, messages, launcher, helpWindow, random, texts, std::move(folder)} {}
     int toolkitArgc = 1;
     std::array<char*, 2> toolkitArgv;
     QApplication app;
@@ -30,6 +30,7 @@ struct Application::Impl {
     QtMessagePresenter messages;
     platform::ProcessLauncher launcher;
     QtTextWindow helpWindow;
+    CatalogueTexts texts;
     core::Services services;
 };
 

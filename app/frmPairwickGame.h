@@ -3,9 +3,9 @@
 // part of the game they belong to (app/, contents/, play/).
 #pragma once
 
-#include "app/board.h"
-#include "app/content_kind.h"
-#include "app/one_based.h"
+#include "rules/board.h"
+#include "rules/content_kind.h"
+#include "rules/one_based.h"
 #include "app/texts.h"
 #include "ui/controls.h"
 #include "core/services.h"
@@ -68,8 +68,6 @@ public:
     std::string strShapeExtra1;
     std::string strShapeExtra2;
     Table2<std::string, kSegments, kPairs> strCrossedLines;
-    Table<Figure, kPairs> figShapes;        // the figures as drawn, parsed once from the texts
-    Table<Figure, kPairs> figCrossedLines;
     Table<std::int16_t, kBoxes> intBoard;
     ContentKind strContentKind = ContentKind::Digit;   // named, as text, by ContentKindName
     std::int16_t intBox = 0;
@@ -145,7 +143,7 @@ public:
     std::string CaptionOf(ContentKind kind) const;   // "Match Digits"
     void DrawBox();
     void DrawFigure();
-    void DrawSegment(const GridSegment& segment);
+    void DrawSegment(const std::string& segment);
 
 private:
     void CreateControls();   // app/window.cpp

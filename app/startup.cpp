@@ -14,8 +14,6 @@ void frmPairwickGame::Form_Load()
     strSymbols.reset();
     strShapes.reset();
     strCrossedLines.reset();
-    figShapes.reset();
-    figCrossedLines.reset();
 
     blnGameInProgress = false;
     blnGamePaused = false;

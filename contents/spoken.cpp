@@ -1,7 +1,7 @@
 #include "contents/spoken.h"
 
 #include "base/text.h"
-#include "contents/kinds.h"
+#include "rules/kinds.h"
 
 std::string SpokenContents(const core::Texts& texts, ContentKind kind, int pair)
 {

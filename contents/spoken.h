@@ -1,7 +1,7 @@
 // What a box shows, in words, for a screen reader.
 #pragma once
 
-#include "app/content_kind.h"
+#include "rules/content_kind.h"
 #include "core/text.h"
 
 #include <string>

@@ -9,6 +9,7 @@ file(GLOB_RECURSE game ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
      ${SOURCE_DIR}/contents/*.cpp ${SOURCE_DIR}/contents/*.h
      ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/core/*.h
      ${SOURCE_DIR}/play/*.cpp ${SOURCE_DIR}/play/*.h
+     ${SOURCE_DIR}/rules/*.cpp ${SOURCE_DIR}/rules/*.h
      ${SOURCE_DIR}/assets/*.cpp ${SOURCE_DIR}/assets/*.h)
 # Not the game, and so free to use Qt: ui/ (the widgets), platform/ (the
 # platform's services that are no widgets) and tools/ (make_icons, the build

@@ -1,6 +1,6 @@
 #include "tests/support/harness.h"
 
-#include "contents/kinds.h"
+#include "rules/kinds.h"
 #include "tests/support/face_reading.h"
 #include "ui/announcer.h"
 #include "ui/widgets.h"

@@ -6,5 +6,5 @@ inline constexpr int kBoardColumns = 5;
 inline constexpr int kBoardRows = 4;
 inline constexpr int kBoxes = kBoardColumns * kBoardRows;
 inline constexpr int kPairs = kBoxes / 2;
-static_assert(kBoxes % 2 == 0, "every box has a partner: kBoardColumns * kBoardRows in app/board.h must be even");
+static_assert(kBoxes % 2 == 0, "every box has a partner: kBoardColumns * kBoardRows in rules/board.h must be even");
 inline constexpr int kSegments = 4;

@@ -11,6 +11,7 @@
 #include "core/services.h"
 #include "core/timer.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -52,6 +53,9 @@ public:
     ui::Label lblMatches, lblNumMatches, lblTries, lblNumTries, lblTime, lblGameTime;
     ui::Button cmdStart, cmdChange, cmdHelp, cmdExit;
     core::Timer tmrGameTime, tmrWonGame, tmrHideContents, tmrHideBoxes, tmrCheerleader;
+    // The five, for what is done to all of them: EndGame stops them, a
+    // message box holds them while it is open.
+    std::array<core::Timer*, 5> Timers() { return {&tmrGameTime, &tmrWonGame, &tmrHideContents, &tmrHideBoxes, &tmrCheerleader}; }
 
     // --- Session state ---
     bool blnGameInProgress = false;
@@ -102,6 +106,7 @@ public:
     void AbortGame();
     void EndGame();
     void ResetDisplay();
+    void ResetCounters();   // the time, the matches and the tries back to 0
     void ShuffleBoard();
     void OpenHelp();
     void ShowHelpText();   // in the game's own window

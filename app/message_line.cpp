@@ -55,8 +55,7 @@ void frmPairwickGame::ShowMessageBox(const std::string& message)
     // running are held while it is open and go on with the time they had
     // left when it closes. (The game's own boxes come after the end of a
     // game, when nothing runs; Help's can come during a pause.)
-    core::Timer* const timers[] = {&tmrGameTime, &tmrWonGame, &tmrHideContents, &tmrHideBoxes, &tmrCheerleader};
-    for (core::Timer* t : timers) t->hold();
+    for (core::Timer* t : Timers()) t->hold();
     services.messages.show(text(texts::kTitle), message);
-    for (core::Timer* t : timers) t->resume();
+    for (core::Timer* t : Timers()) t->resume();
 }

@@ -31,9 +31,7 @@ void frmPairwickGame::StartGame()
     blnLastTryMatched = true;
     blnGameInProgress = true;
     blnGamePaused = false;
-    intGameSeconds = 0;
-    intNumMatches = 0;
-    intNumTries = 0;
+    ResetCounters();
     picExpression2.setFocus();
     ShuffleBoard();
     ClearAllBoxes();   // the new board is not shown
@@ -78,11 +76,7 @@ void frmPairwickGame::AbortGame()
 
 void frmPairwickGame::EndGame()
 {
-    tmrGameTime.setEnabled(false);
-    tmrCheerleader.setEnabled(false);
-    tmrHideContents.setEnabled(false);
-    tmrHideBoxes.setEnabled(false);
-    tmrWonGame.setEnabled(false);
+    for (core::Timer* timer : Timers()) timer->setEnabled(false);
     blnGameInProgress = false;
     blnGamePaused = false;
     blnGameOver = true;
@@ -98,9 +92,7 @@ void frmPairwickGame::EndGame()
 void frmPairwickGame::ResetDisplay()
 {
     blnGameOver = false;
-    intGameSeconds = 0;
-    intNumMatches = 0;
-    intNumTries = 0;
+    ResetCounters();
     lblGameTime.setCaption("0:00");
     lblNumTries.setCaption("0");
     lblNumMatches.setCaption("0");
@@ -109,12 +101,19 @@ void frmPairwickGame::ResetDisplay()
     ShowBoardInOrder();
 }
 
+void frmPairwickGame::ResetCounters()
+{
+    intGameSeconds = 0;
+    intNumMatches = 0;
+    intNumTries = 0;
+}
+
 void frmPairwickGame::ShuffleBoard()
 {
     Table<float, kBoxes> sngKeys;
     services.random.seedFromClock();
     for (int i = 1; i <= kBoxes; ++i) {
-        intBoard(i) = static_cast<std::int16_t>(i <= kPairs ? i : i - kPairs);
+        intBoard(i) = static_cast<std::int16_t>(PairInOrder(i));
         sngKeys(i) = services.random.next();
     }
     // Bubble sort on the keys, the board along with them; equal keys stay put.

@@ -18,9 +18,7 @@ void frmPairwickGame::Form_Load()
     blnGameInProgress = false;
     blnGamePaused = false;
     blnGameOver = false;
-    intGameSeconds = 0;
-    intNumTries = 0;
-    intNumMatches = 0;
+    ResetCounters();
 
     LoadContentTables();
     SetBoxScales();

@@ -23,7 +23,7 @@ void frmPairwickGame::SetBoxScales()
 void frmPairwickGame::ShowBoardInOrder()
 {
     for (intBox = 1; intBox <= kBoxes; ++intBox) {
-        intBoard(intBox) = static_cast<std::int16_t>(intBox <= kPairs ? intBox : intBox - kPairs);
+        intBoard(intBox) = static_cast<std::int16_t>(PairInOrder(intBox));
         DrawBox();
     }
 }

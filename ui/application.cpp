@@ -1,10 +1,11 @@
 #include "ui/application.h"
 
 #include "ui/controls.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs.h"
 #include "ui/texts.h"
 
 #include "base/files.h"
+#include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/startup.h"
 
@@ -26,7 +27,7 @@ struct Application::Impl {
     int toolkitArgc = 1;
     std::array<char*, 2> toolkitArgv;
     QApplication app;
-    QtTimerClock clock;
+    platform::QtTimerClock clock;
     QtMessagePresenter messages;
     platform::ProcessLauncher launcher;
     QtTextWindow helpWindow;

@@ -26,12 +26,12 @@ constexpr bool IsSegmentText(std::string_view text)
     return true;
 }
 
+inline constexpr int kMostSegments = 6;   // the hexagon's: four, and two that close it
+
 // What one pair is in one kind: what the box shows, one of a printed digit
 // (Digit), a printed text (Symbol) or the texts of four to six segments
 // (Shape, Lines); and the words a screen reader says for it, which for a
 // digit are the digit itself.
-inline constexpr int kMostSegments = 6;   // the hexagon's: four, and two that close it
-
 struct PairContents {
     std::int16_t digit = 0;
     const char* text = nullptr;

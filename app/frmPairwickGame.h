@@ -3,14 +3,15 @@
 // part of the game they belong to (app/, contents/, play/).
 #pragma once
 
-#include "app/board.h"
-#include "app/content_kind.h"
-#include "app/one_based.h"
+#include "rules/board.h"
+#include "rules/content_kind.h"
+#include "rules/one_based.h"
 #include "app/texts.h"
 #include "ui/controls.h"
 #include "core/services.h"
 #include "core/timer.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     void LoadAndShow();
 
     core::Services services;
+    // A text in the player's language.
+    std::string text(core::Text t) const { return services.texts.text(t); }
+    std::string text(core::CountedText t, int n) const { return services.texts.text(t, n); }
 
     // --- Controls ---
     ui::Window form;
@@ -49,6 +53,9 @@ public:
     ui::Label lblMatches, lblNumMatches, lblTries, lblNumTries, lblTime, lblGameTime;
     ui::Button cmdStart, cmdChange, cmdHelp, cmdExit;
     core::Timer tmrGameTime, tmrWonGame, tmrHideContents, tmrHideBoxes, tmrCheerleader;
+    // The five, for what is done to all of them: EndGame stops them, a
+    // message box holds them while it is open.
+    std::array<core::Timer*, 5> Timers() { return {&tmrGameTime, &tmrWonGame, &tmrHideContents, &tmrHideBoxes, &tmrCheerleader}; }
 
     // --- Session state ---
     bool blnGameInProgress = false;
@@ -65,8 +72,6 @@ public:
     std::string strShapeExtra1;
     std::string strShapeExtra2;
     Table2<std::string, kSegments, kPairs> strCrossedLines;
-    Table<Figure, kPairs> figShapes;        // the figures as drawn, parsed once from the texts
-    Table<Figure, kPairs> figCrossedLines;
     Table<std::int16_t, kBoxes> intBoard;
     ContentKind strContentKind = ContentKind::Digit;   // named, as text, by ContentKindName
     std::int16_t intBox = 0;
@@ -85,11 +90,11 @@ public:
     void cmdExit_Click();
 
     // --- Message line and faces (app/message_line.cpp) ---
-    void ShowMessage(const std::string& text, core::Color colour);   // and a screen reader says it
-    void SetMessage(const std::string& text, core::Color colour);    // and says nothing yet
+    void ShowMessage(const std::string& message, core::Color colour);   // and a screen reader says it
+    void SetMessage(const std::string& message, core::Color colour);    // and says nothing yet
     void ShowFace(const std::string& faceFile);
     void tmrCheerleader_Timer();   // the prompt
-    void ShowMessageBox(const std::string& text);
+    void ShowMessageBox(const std::string& message);
 
     // --- Phases and commands (app/phases.cpp, app/help.cpp) ---
     void cmdStart_Click();
@@ -101,6 +106,7 @@ public:
     void AbortGame();
     void EndGame();
     void ResetDisplay();
+    void ResetCounters();   // the time, the matches and the tries back to 0
     void ShuffleBoard();
     void OpenHelp();
     void ShowHelpText();   // in the game's own window
@@ -142,7 +148,7 @@ public:
     std::string CaptionOf(ContentKind kind) const;   // "Match Digits"
     void DrawBox();
     void DrawFigure();
-    void DrawSegment(const GridSegment& segment);
+    void DrawSegment(const std::string& segment);
 
 private:
     void CreateControls();   // app/window.cpp

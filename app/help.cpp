@@ -4,7 +4,6 @@
 
 #include "base/files.h"
 #include "base/text.h"
-#include "ui/texts.h"
 #include "platform/launcher.h"
 
 namespace {
@@ -18,18 +17,18 @@ struct HelpFile {
     std::string name, path;   // no path when the folder is unknown
 };
 
-HelpFile helpFile(const std::string& folder)
+HelpFile helpFile(const std::string& folder, const std::string& language)
 {
-    if (const std::string language = ui::language(); !language.empty()) {
+    if (!language.empty()) {
         const std::string own = "PairwickGameHelp_" + language + ".txt";
         if (std::string path = base::pathInFolder(folder, "\\" + own); base::isFile(path)) return {own, std::move(path)};
     }
     return {kHelpFile, base::pathInFolder(folder, std::string("\\") + kHelpFile)};
 }
 
-std::string cannotBeRead(const HelpFile& help)
+std::string cannotBeRead(const core::Texts& texts, const HelpFile& help)
 {
-    return base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 in the game's folder cannot be read:\n%2")), {help.name, help.path});
+    return base::fillIn(texts.text(GAME_TEXT("Help", "The help file %1 in the game's folder cannot be read:\n%2")), {help.name, help.path});
 }
 
 } // namespace
@@ -46,20 +45,20 @@ void frmPairwickGame::OpenHelp()
 {
     // The path goes to the viewer as one argument, with no shell between:
     // whatever the folder's name holds, it stays a name.
-    const HelpFile help = helpFile(services.programFolder);
+    const HelpFile help = helpFile(services.programFolder, services.texts.language());
     const std::string& path = help.path;
     if (path.empty()) {
-        ShowMessageBox(base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 cannot be found: the game's own folder is unknown.")),
+        ShowMessageBox(base::fillIn(text(GAME_TEXT("Help", "The help file %1 cannot be found: the game's own folder is unknown.")),
                                     {kHelpFile}));
         return;
     }
     if (!base::isFile(path)) {
-        ShowMessageBox(base::fillIn(ui::text(GAME_TEXT("Help", "The help file %1 is missing from the game's folder:\n%2")),
+        ShowMessageBox(base::fillIn(text(GAME_TEXT("Help", "The help file %1 is missing from the game's folder:\n%2")),
                                     {help.name, path}));
         return;
     }
     if (!base::isReadable(path)) {
-        ShowMessageBox(cannotBeRead(help));
+        ShowMessageBox(cannotBeRead(services.texts, help));
         return;
     }
     // Every press starts the viewer. One that cannot start, or gives up (on
@@ -73,17 +72,17 @@ void frmPairwickGame::OpenHelp()
 
 void frmPairwickGame::ShowHelpText()
 {
-    const HelpFile help = helpFile(services.programFolder);
-    std::optional<base::FileStart> text = base::readFileStart(help.path, kHelpFileLimit);
-    if (!text) {
-        ShowMessageBox(cannotBeRead(help));
+    const HelpFile help = helpFile(services.programFolder, services.texts.language());
+    std::optional<base::FileStart> file = base::readFileStart(help.path, kHelpFileLimit);
+    if (!file) {
+        ShowMessageBox(cannotBeRead(services.texts, help));
         return;
     }
-    if (!text->whole) {
+    if (!file->whole) {
         // Cut where a line ends, so that no character is split.
-        const std::size_t end = text->bytes.rfind('\n');
-        text->bytes.resize(end == std::string::npos ? 0 : end + 1);
-        text->bytes += ui::text(GAME_TEXT("Help", "[The help file is longer than this window shows: the rest of it is left out.]")) + "\n";
+        const std::size_t end = file->bytes.rfind('\n');
+        file->bytes.resize(end == std::string::npos ? 0 : end + 1);
+        file->bytes += text(GAME_TEXT("Help", "[The help file is longer than this window shows: the rest of it is left out.]")) + "\n";
     }
-    services.helpWindow.show(ui::text(GAME_TEXT("Help", "Pairwick Game Help")), text->bytes);
+    services.helpWindow.show(text(GAME_TEXT("Help", "Pairwick Game Help")), file->bytes);
 }

@@ -3,19 +3,18 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/files.h"
-#include "ui/texts.h"
 
-void frmPairwickGame::ShowMessage(const std::string& text, core::Color colour)
+void frmPairwickGame::ShowMessage(const std::string& message, core::Color colour)
 {
-    SetMessage(text, colour);
-    form.announce(text);
+    SetMessage(message, colour);
+    form.announce(message);
 }
 
-void frmPairwickGame::SetMessage(const std::string& text, core::Color colour)
+void frmPairwickGame::SetMessage(const std::string& message, core::Color colour)
 {
     lblCheerleader.setCaption("");
     lblCheerleader.setForeColor(colour);
-    lblCheerleader.setCaption(text);
+    lblCheerleader.setCaption(message);
 }
 
 void frmPairwickGame::ShowFace(const std::string& faceFile)
@@ -26,7 +25,7 @@ void frmPairwickGame::ShowFace(const std::string& faceFile)
     // right box takes the left one's face so that the two always agree.
     if (!picExpression2.loadPicture(base::pathInFolder(services.programFolder, faceFile)))
         picExpression2.setPictureFrom(picExpression1);
-    const std::string spoken = ui::text(faceFile == strFaceLaugh       ? GAME_TEXT("Faces", "laughing face")
+    const std::string spoken = text(faceFile == strFaceLaugh       ? GAME_TEXT("Faces", "laughing face")
                                         : faceFile == strFaceSmile     ? texts::kSmilingFace
                                         : faceFile == strFaceFlatmouth ? GAME_TEXT("Faces", "straight face")
                                                                        : GAME_TEXT("Faces", "frowning face"));
@@ -39,14 +38,14 @@ void frmPairwickGame::tmrCheerleader_Timer()
     lblCheerleader.setCaption("");
     lblCheerleader.setForeColor(message_colour::Green);
     ShowFace(blnLastTryMatched ? strFaceSmile : strFaceFlatmouth);
-    const std::string prompt = ui::text(blnFirstPicked ? GAME_TEXT("Message line", "Guess the matching box.")
+    const std::string prompt = text(blnFirstPicked ? GAME_TEXT("Message line", "Guess the matching box.")
                                                        : GAME_TEXT("Message line", "Click on a green box."));
     lblCheerleader.setCaption(prompt);
     form.announce(prompt);
     tmrCheerleader.setEnabled(false);
 }
 
-void frmPairwickGame::ShowMessageBox(const std::string& text)
+void frmPairwickGame::ShowMessageBox(const std::string& message)
 {
     // A box that comes while a game is played (Help's, when its viewer gives
     // up later) pauses it first, as Help does: no clock stands still
@@ -56,8 +55,7 @@ void frmPairwickGame::ShowMessageBox(const std::string& text)
     // running are held while it is open and go on with the time they had
     // left when it closes. (The game's own boxes come after the end of a
     // game, when nothing runs; Help's can come during a pause.)
-    core::Timer* const timers[] = {&tmrGameTime, &tmrWonGame, &tmrHideContents, &tmrHideBoxes, &tmrCheerleader};
-    for (core::Timer* t : timers) t->hold();
-    services.messages.show(ui::text(texts::kTitle), text);
-    for (core::Timer* t : timers) t->resume();
+    for (core::Timer* t : Timers()) t->hold();
+    services.messages.show(text(texts::kTitle), message);
+    for (core::Timer* t : Timers()) t->resume();
 }

@@ -3,7 +3,6 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/text.h"
-#include "ui/texts.h"
 
 void frmPairwickGame::cmdStart_Click()
 {
@@ -32,14 +31,12 @@ void frmPairwickGame::StartGame()
     blnLastTryMatched = true;
     blnGameInProgress = true;
     blnGamePaused = false;
-    intGameSeconds = 0;
-    intNumMatches = 0;
-    intNumTries = 0;
+    ResetCounters();
     picExpression2.setFocus();
     ShuffleBoard();
     ClearAllBoxes();   // the new board is not shown
-    cmdStart.setCaption(ui::text(texts::kPauseGame));
-    cmdChange.setCaption(ui::text(texts::kAbortGame));
+    cmdStart.setCaption(text(texts::kPauseGame));
+    cmdChange.setCaption(text(texts::kAbortGame));
     tmrCheerleader_Timer();
     tmrGameTime.setEnabled(true);
 }
@@ -53,9 +50,9 @@ void frmPairwickGame::PauseGame()
     ShowFace(blnLastTryMatched ? strFaceSmile : strFaceFlatmouth);
     // The line's decoration is for the eye: a screen reader would read the
     // angle brackets out.
-    SetMessage(ui::text(GAME_TEXT("Message line", "<<Game Paused>>")), message_colour::Black);
-    form.announce(ui::text(GAME_TEXT("Speech", "Game paused.")));
-    cmdStart.setCaption(ui::text(GAME_TEXT("Buttons", "&Resume Game")));
+    SetMessage(text(GAME_TEXT("Message line", "<<Game Paused>>")), message_colour::Black);
+    form.announce(text(GAME_TEXT("Speech", "Game paused.")));
+    cmdStart.setCaption(text(GAME_TEXT("Buttons", "&Resume Game")));
     // A pending blanking, hiding or won-game finish still happens during the pause.
 }
 
@@ -64,9 +61,9 @@ void frmPairwickGame::ResumeGame()
     blnGamePaused = false;
     picExpression2.setFocus();
     frameBoxArray.setVisible(true);
-    form.announce(ui::text(GAME_TEXT("Speech", "Game resumed.")));
+    form.announce(text(GAME_TEXT("Speech", "Game resumed.")));
     tmrCheerleader_Timer();
-    cmdStart.setCaption(ui::text(texts::kPauseGame));
+    cmdStart.setCaption(text(texts::kPauseGame));
     tmrGameTime.setEnabled(true);
 }
 
@@ -74,16 +71,12 @@ void frmPairwickGame::AbortGame()
 {
     EndGame();
     ResetDisplay();
-    form.announce(ui::text(GAME_TEXT("Speech", "Game aborted. The board is shown in order.")));
+    form.announce(text(GAME_TEXT("Speech", "Game aborted. The board is shown in order.")));
 }
 
 void frmPairwickGame::EndGame()
 {
-    tmrGameTime.setEnabled(false);
-    tmrCheerleader.setEnabled(false);
-    tmrHideContents.setEnabled(false);
-    tmrHideBoxes.setEnabled(false);
-    tmrWonGame.setEnabled(false);
+    for (core::Timer* timer : Timers()) timer->setEnabled(false);
     blnGameInProgress = false;
     blnGamePaused = false;
     blnGameOver = true;
@@ -92,22 +85,27 @@ void frmPairwickGame::EndGame()
         picBox(intBox).setVisible(true);
         DrawBox();
     }
-    cmdStart.setCaption(ui::text(texts::kStartNewGame));
-    cmdChange.setCaption(ui::text(texts::kChangeContents));
+    cmdStart.setCaption(text(texts::kStartNewGame));
+    cmdChange.setCaption(text(texts::kChangeContents));
 }
 
 void frmPairwickGame::ResetDisplay()
 {
     blnGameOver = false;
-    intGameSeconds = 0;
-    intNumMatches = 0;
-    intNumTries = 0;
+    ResetCounters();
     lblGameTime.setCaption("0:00");
     lblNumTries.setCaption("0");
     lblNumMatches.setCaption("0");
-    ShowMessage(ui::text(texts::kTitle), message_colour::Blue);
+    ShowMessage(text(texts::kTitle), message_colour::Blue);
     ShowFace(strFaceSmile);
     ShowBoardInOrder();
+}
+
+void frmPairwickGame::ResetCounters()
+{
+    intGameSeconds = 0;
+    intNumMatches = 0;
+    intNumTries = 0;
 }
 
 void frmPairwickGame::ShuffleBoard()
@@ -115,7 +113,7 @@ void frmPairwickGame::ShuffleBoard()
     Table<float, kBoxes> sngKeys;
     services.random.seedFromClock();
     for (int i = 1; i <= kBoxes; ++i) {
-        intBoard(i) = static_cast<std::int16_t>(i <= kPairs ? i : i - kPairs);
+        intBoard(i) = static_cast<std::int16_t>(PairInOrder(i));
         sngKeys(i) = services.random.next();
     }
     // Bubble sort on the keys, the board along with them; equal keys stay put.

@@ -14,15 +14,11 @@ void frmPairwickGame::Form_Load()
     strSymbols.reset();
     strShapes.reset();
     strCrossedLines.reset();
-    figShapes.reset();
-    figCrossedLines.reset();
 
     blnGameInProgress = false;
     blnGamePaused = false;
     blnGameOver = false;
-    intGameSeconds = 0;
-    intNumTries = 0;
-    intNumMatches = 0;
+    ResetCounters();
 
     LoadContentTables();
     SetBoxScales();

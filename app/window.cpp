@@ -3,7 +3,6 @@
 
 #include "assets/pictures.h"
 #include "base/text.h"
-#include "ui/texts.h"
 
 namespace {
 
@@ -15,10 +14,10 @@ constexpr core::Color kValueFore{0, 36, 162};
 
 core::Font arial(double points, bool bold) { return {"Arial", points, bold}; }
 
-void setUpCaptionLabel(ui::Label& label, core::Twips at, core::Text caption, core::Align align)
+void setUpCaptionLabel(ui::Label& label, core::Twips at, const std::string& caption, core::Align align)
 {
     label.setGeometry(at);
-    label.setCaption(ui::text(caption));
+    label.setCaption(caption);
     label.setTransparent();
     label.setForeColor(kFramePurple);
     label.setFont(arial(18, true));
@@ -36,15 +35,15 @@ void setUpValueLabel(ui::Label& label, core::Twips at, const char* caption)
 }
 
 // Spoken with its caption ("Matches: 2"), kept in step with it.
-void setSpokenName(ui::Label& label, core::Text name)
+void setSpokenName(ui::Label& label, const core::Texts& texts, core::Text name)
 {
-    label.setSpokenName([name](const std::string& caption) { return base::fillIn(ui::text(name), {caption}); });
+    label.setSpokenName([&texts, name](const std::string& caption) { return base::fillIn(texts.text(name), {caption}); });
 }
 
-void setUpButton(ui::Button& button, core::Twips at, core::Text caption, core::Color back)
+void setUpButton(ui::Button& button, core::Twips at, const std::string& caption, core::Color back)
 {
     button.setGeometry(at);
-    button.setCaption(ui::text(caption));
+    button.setCaption(caption);
     button.setBackColor(back);
     // The text colour the pastel backs were chosen for, a light desktop's
     // standard: a dark desktop's light text would be unreadable on them.
@@ -52,7 +51,8 @@ void setUpButton(ui::Button& button, core::Twips at, core::Text caption, core::C
     button.setFont(arial(12, true));
 }
 
-void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<pictures::IndexedImage>& smile)
+void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<pictures::IndexedImage>& smile,
+               const std::string& spoken)
 {
     face.setGeometry(at);
     face.setBorder(false);
@@ -62,7 +62,7 @@ void setUpFace(ui::PictureBox& face, core::Twips at, const std::vector<pictures:
     // it there, sees no frame on it.
     face.setFocusFrameForKeyboardOnly(true);
     face.setPicture(smile);
-    face.setSpokenContents(ui::text(texts::kSmilingFace));
+    face.setSpokenContents(spoken);
 }
 
 // A screen reader on a busy machine falls behind. What it may fall behind
@@ -113,7 +113,7 @@ frmPairwickGame::frmPairwickGame(const core::Services& s)
 
 void frmPairwickGame::CreateControls()
 {
-    form.setTitle(ui::text(texts::kTitle));
+    form.setTitle(text(texts::kTitle));
     form.setClientArea({720, 780, 5805, 7215});
     form.setBackColor(kWindowBack);
     auto icon = pictures::windowIconImages();
@@ -134,17 +134,17 @@ void frmPairwickGame::CreateControls()
         box.setForeColor({0, 0, 128});
         box.setFont(arial(36, false));
         box.setTakesFocus(true);
-        box.setSpokenName(base::fillIn(ui::text(GAME_TEXT("Board", "Box %1")), {std::to_string(k)}));
+        box.setSpokenName(base::fillIn(text(GAME_TEXT("Board", "Box %1")), {std::to_string(k)}));
     }
 
     const auto smile = pictures::faceImages(pictures::Face::Smile);   // drawn once, for both
-    setUpFace(picExpression1, {120, 4800, 475, 475}, smile);
-    setUpFace(picExpression2, {5160, 4800, 475, 475}, smile);
-    picExpression1.setSpokenName(ui::text(GAME_TEXT("Faces", "Left face")));
-    picExpression2.setSpokenName(ui::text(GAME_TEXT("Faces", "Right face")));
+    setUpFace(picExpression1, {120, 4800, 475, 475}, smile, text(texts::kSmilingFace));
+    setUpFace(picExpression2, {5160, 4800, 475, 475}, smile, text(texts::kSmilingFace));
+    picExpression1.setSpokenName(text(GAME_TEXT("Faces", "Left face")));
+    picExpression2.setSpokenName(text(GAME_TEXT("Faces", "Right face")));
 
     lblCheerleader.setGeometry({720, 4800, 4335, 480});
-    lblCheerleader.setCaption(ui::text(texts::kTitle));
+    lblCheerleader.setCaption(text(texts::kTitle));
     lblCheerleader.setBackColor(kStripBack);
     lblCheerleader.setForeColor({0, 0, 255});
     lblCheerleader.setFont(arial(18, true));
@@ -162,22 +162,22 @@ void frmPairwickGame::CreateControls()
     frameGameStats.setBackColor(kWindowBack);
     // No caption, but its font places the border: fixed, not the desktop's.
     frameGameStats.setFont(arial(9.75, true));
-    frameGameStats.setSpokenName(ui::text(GAME_TEXT("Statistics", "Statistics")));
+    frameGameStats.setSpokenName(text(GAME_TEXT("Statistics", "Statistics")));
 
-    setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, GAME_TEXT("Statistics", "Matches:"), core::Align::Right);
+    setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, text(GAME_TEXT("Statistics", "Matches:")), core::Align::Right);
     setUpValueLabel(lblNumMatches, {1830, 240, 450, 420}, "0");
-    setUpCaptionLabel(lblTries, {510, 720, 975, 375}, GAME_TEXT("Statistics", "Tries:"), core::Align::Right);
+    setUpCaptionLabel(lblTries, {510, 720, 975, 375}, text(GAME_TEXT("Statistics", "Tries:")), core::Align::Right);
     setUpValueLabel(lblNumTries, {1630, 720, 650, 420}, "0");
-    setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, GAME_TEXT("Statistics", "Time:"), core::Align::Right);
+    setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, text(GAME_TEXT("Statistics", "Time:")), core::Align::Right);
     setUpValueLabel(lblGameTime, {1335, 1200, 940, 420}, "0:00");
-    setSpokenName(lblNumMatches, GAME_TEXT("Statistics", "Matches: %1"));
-    setSpokenName(lblNumTries, GAME_TEXT("Statistics", "Tries: %1"));
-    setSpokenName(lblGameTime, GAME_TEXT("Statistics", "Time: %1"));
+    setSpokenName(lblNumMatches, services.texts, GAME_TEXT("Statistics", "Matches: %1"));
+    setSpokenName(lblNumTries, services.texts, GAME_TEXT("Statistics", "Tries: %1"));
+    setSpokenName(lblGameTime, services.texts, GAME_TEXT("Statistics", "Time: %1"));
 
-    setUpButton(cmdStart, {2640, 5400, 3015, 495}, texts::kStartNewGame, {208, 208, 255});
-    setUpButton(cmdChange, {2640, 6000, 3015, 495}, texts::kChangeContents, {252, 185, 255});
-    setUpButton(cmdHelp, {2640, 6600, 1575, 495}, GAME_TEXT("Buttons", "&Help"), {163, 228, 198});
-    setUpButton(cmdExit, {4320, 6600, 1335, 495}, GAME_TEXT("Buttons", "E&xit"), {215, 221, 138});
+    setUpButton(cmdStart, {2640, 5400, 3015, 495}, text(texts::kStartNewGame), {208, 208, 255});
+    setUpButton(cmdChange, {2640, 6000, 3015, 495}, text(texts::kChangeContents), {252, 185, 255});
+    setUpButton(cmdHelp, {2640, 6600, 1575, 495}, text(GAME_TEXT("Buttons", "&Help")), {163, 228, 198});
+    setUpButton(cmdExit, {4320, 6600, 1335, 495}, text(GAME_TEXT("Buttons", "E&xit")), {215, 221, 138});
 
     std::vector<ui::Control*> order = {&cmdStart, &cmdChange, &cmdHelp, &cmdExit};
     for (int k = 1; k <= kBoxes; ++k) order.push_back(&picBox(k));

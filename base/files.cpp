@@ -142,12 +142,6 @@ bool isFile(const std::string& path)
     return std::filesystem::is_regular_file(native(path), error);
 }
 
-bool isFolder(const std::string& path)
-{
-    std::error_code error;
-    return std::filesystem::is_directory(native(path), error);
-}
-
 bool isReadable(const std::string& path)
 {
 #ifdef _WIN32

@@ -26,8 +26,6 @@ std::string pathInFolder(const std::string& folder, const std::string& name);
 
 // A regular file, not a folder, a device or a pipe (links followed).
 bool isFile(const std::string& path);
-// A folder (links followed).
-bool isFolder(const std::string& path);
 bool isReadable(const std::string& path);
 
 // The first maxBytes of a regular file, and whether that is all of it;

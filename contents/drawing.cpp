@@ -2,10 +2,9 @@
 // up in the current content kind.
 #include "app/frmPairwickGame.h"
 
-#include "contents/kinds.h"
+#include "rules/kinds.h"
 #include "contents/spoken.h"
 #include "base/text.h"
-#include "ui/texts.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ void frmPairwickGame::SetBoxScales()
 void frmPairwickGame::ShowBoardInOrder()
 {
     for (intBox = 1; intBox <= kBoxes; ++intBox) {
-        intBoard(intBox) = static_cast<std::int16_t>(intBox <= kPairs ? intBox : intBox - kPairs);
+        intBoard(intBox) = static_cast<std::int16_t>(PairInOrder(intBox));
         DrawBox();
     }
 }
@@ -42,7 +41,7 @@ void frmPairwickGame::NextContentKind()
     ShowBoardInOrder();
 }
 
-std::string frmPairwickGame::CaptionOf(ContentKind kind) const { return ui::text(ContentKindRowOf(kind).caption); }
+std::string frmPairwickGame::CaptionOf(ContentKind kind) const { return text(ContentKindRowOf(kind).caption); }
 
 void frmPairwickGame::DrawBox()
 {
@@ -55,7 +54,7 @@ void frmPairwickGame::DrawBox()
     case ContentKind::Shape:
     case ContentKind::Lines: DrawFigure(); break;
     }
-    box.setSpokenContents(SpokenContents(strContentKind, pair));
+    box.setSpokenContents(SpokenContents(services.texts, strContentKind, pair));
 }
 
 void frmPairwickGame::DrawFigure()
@@ -63,10 +62,14 @@ void frmPairwickGame::DrawFigure()
     const int pair = intBoard(intBox);
     switch (strContentKind) {
     case ContentKind::Shape:
-        for (const GridSegment& segment : figShapes(pair)) DrawSegment(segment);
+        for (int s = 1; s <= kSegments; ++s) DrawSegment(strShapes(s, pair));
+        if (pair == kHexagon) {
+            DrawSegment(strShapeExtra1);
+            DrawSegment(strShapeExtra2);
+        }
         break;
     case ContentKind::Lines:
-        for (const GridSegment& segment : figCrossedLines(pair)) DrawSegment(segment);
+        for (int s = 1; s <= kSegments; ++s) DrawSegment(strCrossedLines(s, pair));
         break;
     case ContentKind::Digit:
     case ContentKind::Symbol:
@@ -74,13 +77,15 @@ void frmPairwickGame::DrawFigure()
     }
 }
 
-void frmPairwickGame::DrawSegment(const GridSegment& segment)
+void frmPairwickGame::DrawSegment(const std::string& segment)
 {
+    // Four fields of two characters, x1 y1 x2 y2 (rules/kinds.h).
+    const auto field = [&segment](int f) { return base::textToNumber(base::partOfText(segment, 2 * f - 1, 2)); };
     // A band two units wide: four strokes set one unit apart.
-    const std::int16_t x1 = gridToX(segment.x1);
-    const std::int16_t y1 = gridToY(segment.y1);
-    const std::int16_t x2 = gridToX(segment.x2);
-    const std::int16_t y2 = gridToY(segment.y2);
+    const std::int16_t x1 = gridToX(field(1));
+    const std::int16_t y1 = gridToY(field(2));
+    const std::int16_t x2 = gridToX(field(3));
+    const std::int16_t y2 = gridToY(field(4));
     ui::PictureBox& box = picBox(intBox);
     box.line(x1, y1, x2, y2);
     box.line(x1, y1 - 1, x2, y2 - 1);

@@ -1,9 +1,12 @@
 // What the game needs of the machine besides its window: a clock for its
 // timers, modal message boxes, a program launcher, a window for the help
-// text, a random source and the program's folder. The real program gets
+// text, a random source, its texts in the player's language and the
+// program's folder. The real program gets
 // the toolkit's; tests swap in their own to advance time by hand and to
 // record boxes, launches and the help window.
 #pragma once
+
+#include "core/text.h"
 
 #include <functional>
 #include <string>
@@ -65,6 +68,7 @@ struct Services {
     Launcher& launcher;
     TextWindow& helpWindow;
     RandomSource& random;
+    const Texts& texts;
     std::string programFolder;   // no trailing separator
 };
 

@@ -3,7 +3,6 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/text.h"
-#include "ui/texts.h"
 
 #include <algorithm>
 
@@ -47,7 +46,7 @@ void frmPairwickGame::tmrGameTime_Timer()
     }
     // The 3600th second: the caption stays at 59:59.
     FinishLostGame();
-    ShowMessageBox(ui::text(GAME_TEXT("Message boxes", "Did you fall asleep?")));
+    ShowMessageBox(text(GAME_TEXT("Message boxes", "Did you fall asleep?")));
 }
 
 void frmPairwickGame::tmrWonGame_Timer()
@@ -59,13 +58,13 @@ void frmPairwickGame::tmrWonGame_Timer()
 void frmPairwickGame::FinishWonGame()
 {
     EndGame();
-    SetMessage(ui::text(GAME_TEXT("Message line", "Game Finished")), message_colour::Blue);
+    SetMessage(text(GAME_TEXT("Message line", "Game Finished")), message_colour::Blue);
     //: "Game Finished. 12 tries, 1 minute 5 seconds"
-    form.announce(base::fillIn(ui::text(GAME_TEXT("Speech at the end", "%1. %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenTime()}));
+    form.announce(base::fillIn(text(GAME_TEXT("Speech at the end", "%1. %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenTime()}));
     for (const RatingBand& band : kBands) {
         if (intNumTries < band.belowTries) {
             ShowFace(this->*band.faceWhileOpen);
-            ShowMessageBox(ui::text(band.text));
+            ShowMessageBox(text(band.text));
             break;
         }
     }
@@ -75,8 +74,8 @@ void frmPairwickGame::FinishWonGame()
 void frmPairwickGame::FinishLostGame()
 {
     EndGame();
-    SetMessage(ui::text(GAME_TEXT("Message line", "You lost!")), message_colour::Red);
+    SetMessage(text(GAME_TEXT("Message line", "You lost!")), message_colour::Red);
     //: "You lost! 1000 tries, 12 minutes 5 seconds"
-    form.announce(base::fillIn(ui::text(GAME_TEXT("Speech at the end", "%1 %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenTime()}));
+    form.announce(base::fillIn(text(GAME_TEXT("Speech at the end", "%1 %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenTime()}));
     ShowFace(strFaceFrown);
 }

@@ -7,7 +7,6 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/text.h"
-#include "ui/texts.h"
 
 #include <optional>
 #include <utility>
@@ -112,24 +111,24 @@ void frmPairwickGame::FocusNearestBox(std::int16_t from)
     else picExpression2.setFocus();
 }
 
-std::string frmPairwickGame::SpokenTries() const { return ui::text(GAME_COUNTED("Speech", "%n tries"), intNumTries); }
-std::string frmPairwickGame::SpokenMatches() const { return ui::text(GAME_COUNTED("Speech", "%n matches"), intNumMatches); }
+std::string frmPairwickGame::SpokenTries() const { return text(GAME_COUNTED("Speech", "%n tries"), intNumTries); }
+std::string frmPairwickGame::SpokenMatches() const { return text(GAME_COUNTED("Speech", "%n matches"), intNumMatches); }
 
 std::string frmPairwickGame::SpokenTime() const
 {
     const int minutes = ShownSeconds() / 60, seconds = ShownSeconds() % 60;
-    const std::string spokenSeconds = ui::text(GAME_COUNTED("Speech", "%n seconds"), seconds);
+    const std::string spokenSeconds = text(GAME_COUNTED("Speech", "%n seconds"), seconds);
     if (minutes == 0) return spokenSeconds;
-    const std::string spokenMinutes = ui::text(GAME_COUNTED("Speech", "%n minutes"), minutes);
+    const std::string spokenMinutes = text(GAME_COUNTED("Speech", "%n minutes"), minutes);
     if (seconds == 0) return spokenMinutes;
     //: "1 minute 5 seconds"
-    return base::fillIn(ui::text(GAME_TEXT("Speech", "%1 %2")), {spokenMinutes, spokenSeconds});
+    return base::fillIn(text(GAME_TEXT("Speech", "%1 %2")), {spokenMinutes, spokenSeconds});
 }
 
 void frmPairwickGame::TellNumbers()
 {
     //: "5 tries, 2 matches, 1 minute 5 seconds"
-    form.announce(base::fillIn(ui::text(GAME_TEXT("Speech", "%1, %2, %3")), {SpokenTries(), SpokenMatches(), SpokenTime()}));
+    form.announce(base::fillIn(text(GAME_TEXT("Speech", "%1, %2, %3")), {SpokenTries(), SpokenMatches(), SpokenTime()}));
 }
 
 // A box is spoken as covered, showing its contents, or taken off; one that
@@ -137,13 +136,13 @@ void frmPairwickGame::TellNumbers()
 std::string frmPairwickGame::SpokenBoxState(std::int16_t index) const
 {
     const ui::PictureBox& box = picBox(index);
-    if (!box.visible()) return ui::text(GAME_TEXT("Board", "taken off"));
-    if (box.spokenContents().empty()) return ui::text(GAME_TEXT("Board", "covered"));
-    return base::fillIn(ui::text(GAME_TEXT("Board", "shows %1")), {box.spokenContents()});
+    if (!box.visible()) return text(GAME_TEXT("Board", "taken off"));
+    if (box.spokenContents().empty()) return text(GAME_TEXT("Board", "covered"));
+    return base::fillIn(text(GAME_TEXT("Board", "shows %1")), {box.spokenContents()});
 }
 
 void frmPairwickGame::SayWhatBoxShows(std::int16_t index)
 {
     //: "Box 7, shows 3": a box's name, then what it shows
-    form.announce(base::fillIn(ui::text(GAME_TEXT("Board", "%1, shows %2")), {picBox(index).spokenName(), picBox(index).spokenContents()}));
+    form.announce(base::fillIn(text(GAME_TEXT("Board", "%1, shows %2")), {picBox(index).spokenName(), picBox(index).spokenContents()}));
 }

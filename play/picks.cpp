@@ -3,7 +3,6 @@
 #include "app/frmPairwickGame.h"
 
 #include "base/text.h"
-#include "ui/texts.h"
 
 namespace {
 constexpr int kTryLimit = 1000;
@@ -45,10 +44,10 @@ void frmPairwickGame::TakeSecondPick()
     ++intNumTries;
     lblNumTries.setCaption(base::numberToText(intNumTries));
     //: Said with the try counted: "Sorry, try again. 5 tries, 2 matches".
-    form.announce(base::fillIn(ui::text(GAME_TEXT("Speech after a try", "%1 %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenMatches()}));
+    form.announce(base::fillIn(text(GAME_TEXT("Speech after a try", "%1 %2, %3")), {lblCheerleader.caption(), SpokenTries(), SpokenMatches()}));
     if (intNumTries >= kTryLimit) {
         FinishLostGame();
-        ShowMessageBox(ui::text(GAME_TEXT("Message boxes", "Your mouse is very, very tired.")));
+        ShowMessageBox(text(GAME_TEXT("Message boxes", "Your mouse is very, very tired.")));
     }
 }
 
@@ -59,7 +58,7 @@ void frmPairwickGame::ReportMatch()
     intMatchedBox2 = intPickedBox;
     ++intNumMatches;
     lblNumMatches.setCaption(base::numberToText(intNumMatches));
-    SetMessage(ui::text(GAME_TEXT("Message line", "You found a match!")), message_colour::Navy);
+    SetMessage(text(GAME_TEXT("Message line", "You found a match!")), message_colour::Navy);
     ShowFace(strFaceLaugh);
     tmrHideBoxes.setEnabled(true);
     tmrCheerleader.setEnabled(true);
@@ -68,7 +67,7 @@ void frmPairwickGame::ReportMatch()
 void frmPairwickGame::ReportMiss()
 {
     blnLastTryMatched = false;
-    SetMessage(ui::text(GAME_TEXT("Message line", "Sorry, try again.")), message_colour::Crimson);
+    SetMessage(text(GAME_TEXT("Message line", "Sorry, try again.")), message_colour::Crimson);
     ShowFace(strFaceFrown);
     tmrHideContents.setEnabled(true);
     tmrCheerleader.setEnabled(true);

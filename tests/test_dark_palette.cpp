@@ -3,7 +3,7 @@
 // and the help window follow the desktop and stay readable, the help text
 // in a fixed font.
 #include "tests/support/harness.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QFontInfo>

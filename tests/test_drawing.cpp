@@ -1,7 +1,7 @@
 // What a box shows: segments as four one-pixel strokes, the figures of both
 // line kinds, printed digits and symbols, and the cycle of content kinds.
 #include "tests/support/harness.h"
-#include "contents/kinds.h"
+#include "rules/kinds.h"
 #include "ui/widgets.h"
 
 #include <QFontMetrics>
@@ -42,7 +42,7 @@ class DrawingTest : public QObject {
     {
         g().intBox = 1;
         g().picBox(1).clear();
-        for (const auto& s : segments) g().DrawSegment(ParseSegment(s));
+        for (const auto& s : segments) g().DrawSegment(s);
         return h->boxImage(1);
     }
 

@@ -3,9 +3,9 @@
 // files, and a bad face file changes nothing.
 #include "tests/support/face_reading.h"
 #include "tests/support/harness.h"
-#include "platform/face_file.h"
+#include "ui/face_file.h"
 #include "platform/launcher.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -342,13 +342,13 @@ private slots:
     {
         const QString folder = makeFolder(root, "known faces", kFaces);
         const QString smile = folder + "/Smile.ico";
-        const auto faceIn = [](const std::optional<platform::FacePicture>& read) {
+        const auto faceIn = [](const std::optional<ui::FacePicture>& read) {
             return read ? readFace(read->icon.pixmap(read->ownSize).toImage()).face : std::string("none");
         };
         // As though read long after the files were laid: they have settled.
         const std::int64_t later = QDateTime::currentSecsSinceEpoch() + 600;
-        QCOMPARE(faceIn(platform::readFaceFile(smile.toStdString(), later)), std::string("Smile"));
-        QCOMPARE(faceIn(platform::readFaceFile(smile.toStdString(), later + 1)), std::string("Smile"));
+        QCOMPARE(faceIn(ui::readFaceFile(smile.toStdString(), later)), std::string("Smile"));
+        QCOMPARE(faceIn(ui::readFaceFile(smile.toStdString(), later + 1)), std::string("Smile"));
         struct stat before {};
         QVERIFY(::stat(QFile::encodeName(smile).constData(), &before) == 0);
         QFile laugh(folder + "/Laugh.ico");
@@ -363,7 +363,7 @@ private slots:
         // Its times of access and modification put back to the nanosecond.
         const struct timespec times[2] = {before.st_atim, before.st_mtim};
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(smile).constData(), times, 0) == 0);
-        QCOMPARE(faceIn(platform::readFaceFile(smile.toStdString(), later + 2)), std::string("Laugh"));
+        QCOMPARE(faceIn(ui::readFaceFile(smile.toStdString(), later + 2)), std::string("Laugh"));
         Harness h(folder.toStdString());
         h.game->ShowFace(h.game->strFaceSmile);
         QCOMPARE(h.faces(), std::string("Laugh"));

@@ -5,7 +5,7 @@
 // plural form the language's grammar asks for; and the help file names
 // each button as the window shows it, with its key.
 #include "tests/support/harness.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs.h"
 #include "ui/texts.h"
 
 #include <QAbstractButton>

@@ -209,7 +209,7 @@ private slots:
     void shuffleDealsEveryPairTwice()
     {
         SystemRandom random;
-        frmPairwickGame other(core::Services{h->clock, h->messages, h->launcher, h->helpWindow, random, "."});
+        frmPairwickGame other(core::Services{h->clock, h->messages, h->launcher, h->helpWindow, random, h->texts, "."});
         for (int round = 0; round < 2000; ++round) {
             other.ShuffleBoard();
             int count[11] = {};

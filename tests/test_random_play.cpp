@@ -13,7 +13,7 @@
 // and PAIRWICK_FIRST_SEED choose the runs of one test entry).
 #include "tests/support/harness.h"
 #include "tests/support/rules_model.h"
-#include "contents/kinds.h"
+#include "rules/kinds.h"
 
 #include <QTest>
 

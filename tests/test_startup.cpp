@@ -1,7 +1,7 @@
 // Start-up: the session state after the Load event, the ordered board, the
 // built-in faces, and a program folder with no files in it.
 #include "tests/support/harness.h"
-#include "contents/kinds.h"
+#include "rules/kinds.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -5,7 +5,7 @@
 // A text written outside the markers, or an English word joined in code,
 // shows here as it is.
 #include "tests/support/harness.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs.h"
 #include "ui/texts.h"
 
 #include <QAbstractButton>

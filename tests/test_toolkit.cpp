@@ -5,7 +5,7 @@
 #include "ui/controls.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs.h"
 #include "ui/widgets.h"
 
 #include <QAbstractButton>

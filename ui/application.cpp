@@ -1,10 +1,11 @@
 #include "ui/application.h"
 
 #include "ui/controls.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs.h"
 #include "ui/texts.h"
 
 #include "base/files.h"
+#include "platform/clock.h"
 #include "platform/launcher.h"
 #include "platform/startup.h"
 
@@ -22,14 +23,15 @@ struct Application::Impl {
     // change the window.
     Impl(int argc, char** argv, core::RandomSource& random, std::string folder)
         : toolkitArgv{argc > 0 ? argv[0] : nullptr, nullptr}, app(toolkitArgc, toolkitArgv.data()),
-          services{clock, messages, launcher, helpWindow, random, std::move(folder)} {}
+          services{clock, messages, launcher, helpWindow, random, texts, std::move(folder)} {}
     int toolkitArgc = 1;
     std::array<char*, 2> toolkitArgv;
     QApplication app;
-    QtTimerClock clock;
+    platform::QtTimerClock clock;
     QtMessagePresenter messages;
     platform::ProcessLauncher launcher;
     QtTextWindow helpWindow;
+    CatalogueTexts texts;
     core::Services services;
 };
 

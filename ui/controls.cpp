@@ -1,8 +1,8 @@
 #include "ui/controls.h"
 
 #include "base/text.h"
-#include "platform/face_file.h"
 #include "ui/announcer.h"
+#include "ui/face_file.h"
 #include "ui/qt_image.h"
 #include "ui/widgets.h"
 
@@ -360,7 +360,7 @@ void PictureBox::setPicture(const std::vector<pictures::IndexedImage>& sizes)
 
 bool PictureBox::loadPicture(const std::string& path)
 {
-    const std::optional<platform::FacePicture> read = platform::readFaceFile(path);
+    const std::optional<FacePicture> read = readFaceFile(path);
     if (!read) return false;
     picture_->setPicture(read->icon, read->ownSize);
     return true;

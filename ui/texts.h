@@ -30,4 +30,12 @@ void useToolkitCatalogue(const std::string& programFolder);
 // test's own language. False, and English, when it cannot be read.
 bool useCatalogue(const std::string& path);
 
+// The same, as the game asks for its texts.
+class CatalogueTexts : public core::Texts {
+public:
+    std::string text(core::Text t) const override { return ui::text(t); }
+    std::string text(core::CountedText t, int n) const override { return ui::text(t, n); }
+    std::string language() const override { return ui::language(); }
+};
+
 } // namespace ui

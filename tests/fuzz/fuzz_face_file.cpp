@@ -1,7 +1,7 @@
 // The face-file reader: any bytes as a face file, read as the game reads
 // one (checked, then decoded by Qt's icon reader), and every picture it
 // gives drawn at the sizes a face box asks for.
-#include "platform/face_file.h"
+#include "ui/face_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <QGuiApplication>
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string path = fuzz::writeInput("Smile.ico", data, size);
     // At the time 0 no file has settled: its bytes are read every time.
-    const std::optional<platform::FacePicture> picture = platform::readFaceFile(path, 0);
+    const std::optional<ui::FacePicture> picture = ui::readFaceFile(path, 0);
     if (!picture) return 0;
     for (const int side : {16, 32, 48, 64}) {
         const QPixmap drawn = picture->icon.pixmap(side, side);

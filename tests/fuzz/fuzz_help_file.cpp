@@ -3,7 +3,7 @@
 // line ends), then shown in the game's own help window.
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/harness.h"
-#include "ui/qt_services.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 

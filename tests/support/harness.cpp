@@ -1,6 +1,6 @@
 #include "tests/support/harness.h"
 
-#include "contents/kinds.h"
+#include "rules/kinds.h"
 #include "tests/support/face_reading.h"
 #include "ui/announcer.h"
 #include "ui/widgets.h"
@@ -27,7 +27,7 @@ std::string Harness::builtProgramFolder() { return PAIRWICK_PROGRAM_FOLDER; }
 
 Harness::Harness(std::string programFolder)
 {
-    core::Services services{clock, messages, launcher, helpWindow, random, std::move(programFolder)};
+    core::Services services{clock, messages, launcher, helpWindow, random, texts, std::move(programFolder)};
     game = std::make_unique<frmPairwickGame>(services);
     game->LoadAndShow();
     // Nothing a test checks means anything on a window that was never shown.

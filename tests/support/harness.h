@@ -5,6 +5,7 @@
 
 #include "app/frmPairwickGame.h"
 #include "tests/support/manual_clock.h"
+#include "ui/texts.h"
 
 #include <QImage>
 #include <QWidget>
@@ -142,6 +143,7 @@ struct Harness {
     RecordingLauncher launcher;
     RecordingTextWindow helpWindow;
     ScriptedRandom random;
+    ui::CatalogueTexts texts;
     std::unique_ptr<frmPairwickGame> game;
 
     QWidget* window() const;

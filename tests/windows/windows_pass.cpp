@@ -137,10 +137,8 @@ void checkFiles(const std::string& scratch)
         check(!error, "cannot make " + quoted(folder) + " for the test: " + error.message());
         const std::string help = base::pathInFolder(folder, "\\PairwickGameHelp.txt");
         spill(help, text);
-        check(base::isFolder(folder), "the folder " + quoted(folder) + " is not seen");
         check(!base::isFile(folder), "the folder " + quoted(folder) + " is taken for a file");
         check(base::isFile(help), "the file " + quoted(help) + " is not seen");
-        check(!base::isFolder(help), "the file " + quoted(help) + " is taken for a folder");
         check(base::isReadable(help), "the file " + quoted(help) + " is not readable");
         check(base::readFile(help, 100) == text, "the file " + quoted(help) + " does not read back");
         check(!base::readFile(help, 5), "the file " + quoted(help) + " reads whole within 5 bytes");

@@ -1,4 +1,4 @@
-#include "platform/face_file.h"
+#include "ui/face_file.h"
 
 #include "assets/ico_file.h"
 #include "base/files.h"
@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -123,4 +123,4 @@ std::optional<FacePicture> readFaceFile(const std::string& path, std::int64_t no
     return entry.picture;
 }
 
-} // namespace platform
+} // namespace ui

@@ -1,29 +1,14 @@
-// The real clock, message boxes and help window.
+// The services that are windows: the game's message boxes and its help
+// window.
 #pragma once
 
 #include "core/services.h"
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
-class QTimer;
 class QWidget;
 
 namespace ui {
-
-class QtTimerClock : public core::TimerClock {
-public:
-    QtTimerClock();
-    ~QtTimerClock() override;
-    void start(core::Timer& timer, int firstMs) override;
-    void stop(core::Timer& timer) override;
-    int remaining(const core::Timer& timer) const override;
-private:
-    std::unordered_map<core::Timer*, std::unique_ptr<QTimer>> timers_;
-};
 
 class QtMessagePresenter : public core::MessagePresenter {
 public:

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace ui {
 
 // The images of an icon file, as one icon, and its own size.
 struct FacePicture {
@@ -25,4 +25,4 @@ std::optional<FacePicture> readFaceFile(const std::string& path);
 // before it was read is known again by its place, size and times alone.
 std::optional<FacePicture> readFaceFile(const std::string& path, std::int64_t now);
 
-} // namespace platform
+} // namespace ui

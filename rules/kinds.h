@@ -1,10 +1,11 @@
 // What each kind of contents shows for each pair: its caption, its spoken
 // names, and its digits, texts or segments. The rows themselves are in
-// contents/tables.cpp.
+// rules/kinds.cpp; the window's tables are filled from them once, at start
+// (contents/tables.cpp).
 #pragma once
 
-#include "app/board.h"
-#include "app/content_kind.h"
+#include "rules/board.h"
+#include "rules/content_kind.h"
 #include "core/text.h"
 
 #include <array>
@@ -25,15 +26,7 @@ constexpr bool IsSegmentText(std::string_view text)
     return true;
 }
 
-// The segment a text names; the text is one that IsSegmentText accepts.
-constexpr GridSegment ParseSegment(std::string_view text)
-{
-    const auto field = [text](std::size_t f) {
-        const int digit = text[f + 1] - '0';
-        return static_cast<std::int8_t>(text[f] == '-' ? -digit : digit);
-    };
-    return {field(0), field(2), field(4), field(6)};
-}
+inline constexpr int kMostSegments = 6;   // the hexagon's: four, and two that close it
 
 // What one pair is in one kind: what the box shows, one of a printed digit
 // (Digit), a printed text (Symbol) or the texts of four to six segments
@@ -45,6 +38,10 @@ struct PairContents {
     std::array<const char*, kMostSegments> segments{};
     core::Text spoken{};
 };
+
+// The shape that closes its outline with a fifth and a sixth segment,
+// which the window also holds as strShapeExtra1 and strShapeExtra2.
+inline constexpr int kHexagon = 10;
 
 template <typename T>
 using PerPair = std::array<T, static_cast<std::size_t>(kPairs)>;

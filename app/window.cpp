@@ -34,6 +34,18 @@ void setUpValueLabel(ui::Label& label, core::Twips at, const char* caption)
     label.setAlignment(core::Align::Left);
 }
 
+// A caption in another language may want more room than English's. It
+// grows into the frame, left to a pixel short of its border and down to its
+// number's foot; its number moves right along with it when that is not
+// enough, to a pixel short of the frame's right border, the two kept apart
+// by three pixels.
+constexpr int kStatsInside = 45, kStatsRight = 2370, kStatsGap = 45;
+
+void giveRoom(ui::Label& caption, core::Twips at, ui::Label& number, core::Twips numberAt)
+{
+    caption.setRoom({kStatsInside, at.top, at.left + at.width - kStatsInside, numberAt.height}, &number, kStatsRight, kStatsGap);
+}
+
 // Spoken with its caption ("Matches: 2"), kept in step with it.
 void setSpokenName(ui::Label& label, const core::Texts& texts, core::Text name)
 {
@@ -164,12 +176,18 @@ void frmPairwickGame::CreateControls()
     frameGameStats.setFont(arial(9.75, true));
     frameGameStats.setSpokenName(text(GAME_TEXT("Statistics", "Statistics")));
 
-    setUpCaptionLabel(lblMatches, {120, 240, 1575, 375}, text(GAME_TEXT("Statistics", "Matches:")), core::Align::Right);
-    setUpValueLabel(lblNumMatches, {1830, 240, 450, 420}, "0");
-    setUpCaptionLabel(lblTries, {510, 720, 975, 375}, text(GAME_TEXT("Statistics", "Tries:")), core::Align::Right);
-    setUpValueLabel(lblNumTries, {1630, 720, 650, 420}, "0");
-    setUpCaptionLabel(lblTime, {220, 1200, 975, 375}, text(GAME_TEXT("Statistics", "Time:")), core::Align::Right);
-    setUpValueLabel(lblGameTime, {1335, 1200, 940, 420}, "0:00");
+    const core::Twips matchesAt{120, 240, 1575, 375}, numMatchesAt{1830, 240, 450, 420};
+    const core::Twips triesAt{510, 720, 975, 375}, numTriesAt{1630, 720, 650, 420};
+    const core::Twips timeAt{220, 1200, 975, 375}, gameTimeAt{1335, 1200, 940, 420};
+    setUpCaptionLabel(lblMatches, matchesAt, text(GAME_TEXT("Statistics", "Matches:")), core::Align::Right);
+    setUpValueLabel(lblNumMatches, numMatchesAt, "0");
+    setUpCaptionLabel(lblTries, triesAt, text(GAME_TEXT("Statistics", "Tries:")), core::Align::Right);
+    setUpValueLabel(lblNumTries, numTriesAt, "0");
+    setUpCaptionLabel(lblTime, timeAt, text(GAME_TEXT("Statistics", "Time:")), core::Align::Right);
+    setUpValueLabel(lblGameTime, gameTimeAt, "0:00");
+    giveRoom(lblMatches, matchesAt, lblNumMatches, numMatchesAt);
+    giveRoom(lblTries, triesAt, lblNumTries, numTriesAt);
+    giveRoom(lblTime, timeAt, lblGameTime, gameTimeAt);
     setSpokenName(lblNumMatches, services.texts, GAME_TEXT("Statistics", "Matches: %1"));
     setSpokenName(lblNumTries, services.texts, GAME_TEXT("Statistics", "Tries: %1"));
     setSpokenName(lblGameTime, services.texts, GAME_TEXT("Statistics", "Time: %1"));

@@ -1,7 +1,8 @@
 // Every language the game ships, as a player of it meets the window: in
 // each state of the game the buttons shown together have an access key
 // each, all different; every caption fits its control as drawn, at the
-// scale this run has (the test runs at 1, 1.5 and 2); counts take the
+// scale this run has (the test runs at 1, 1.5 and 2), the statistics'
+// captions whole to the last descender and at full size; counts take the
 // plural form the language's grammar asks for; and the help file names
 // each button as the window shows it, with its key.
 #include "tests/support/harness.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -63,6 +65,49 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
 };
 
+// The statistics' captions, each with the number beside it.
+const std::pair<const char*, const char*> kStatistics[] = {
+    {"lblMatches", "lblNumMatches"}, {"lblTries", "lblNumTries"}, {"lblTime", "lblGameTime"}};
+constexpr int kCaptionPixels = 24;   // English's: Arial 18 pt bold
+
+// Where a label's caption puts its ink, in device pixels of the label: drawn
+// as the label draws it, at the screen's ratio, with nothing cut off.
+QRect inkOf(const QLabel* label)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    const int margin = 40;
+    QImage image(((label->size() + QSize(2 * margin, 2 * margin)) * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(label->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(label->contentsRect().translated(margin, margin)),
+                     int(label->alignment()) | Qt::TextSingleLine | Qt::TextDontClip, label->text());
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+    const int m = qRound(margin * ratio);
+    return ink.translated(-m, -m);
+}
+
+// What the window shows of a transparent label's caption: its pixels that
+// are not the frame's, in device pixels of the label.
+QRect inkSeen(const QLabel* label, const QImage& window)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    const QPoint at = label->mapTo(label->window(), QPoint());
+    const QRect shown(qRound(at.x() * ratio), qRound(at.y() * ratio), qRound(label->width() * ratio), qRound(label->height() * ratio));
+    const QRgb back = window.pixel(shown.topLeft() - QPoint(0, 1));
+    QRect ink;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            if (window.pixel(x, y) != back) ink |= QRect(x - shown.left(), y - shown.top(), 1, 1);
+    return ink;
+}
+
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -108,9 +153,46 @@ class LanguagesTest : public QObject {
         if (8 + width + 4 > frame->width() - 8) fault(state + ": the board's caption \"" + caption + "\" does not fit");
     }
 
+    // A statistics caption: its ink whole inside its label, descenders and
+    // all, drawn at the size of English's captions (or within a pixel), not
+    // visibly narrowed, and on the line its number stands on.
+    void checkCaption(const char* name, const char* numberName, const QString& state)
+    {
+        auto* label = qobject_cast<QLabel*>(h->widget(name));
+        auto* number = qobject_cast<QLabel*>(h->widget(numberName));
+        const QString said = QStringLiteral("%1: %2's \"%3\"").arg(state, name, label->text());
+        const qreal ratio = label->devicePixelRatioF();
+        const QRect ink = inkOf(label), inside(QPoint(), label->size() * ratio);
+        if (!inside.contains(ink))
+            fault(QStringLiteral("%1 is cut: its ink (%2, %3) to (%4, %5) in a label of %6 x %7 device pixels")
+                      .arg(said).arg(ink.left()).arg(ink.top()).arg(ink.right() + 1).arg(ink.bottom() + 1).arg(inside.width()).arg(inside.height()));
+        // The ink drawn as the test draws it is the ink the window shows.
+        const QRect seen = inkSeen(label, devicePixels(h->window()->grab().toImage()));
+        if (inside.contains(ink) && (seen.isEmpty() || (seen.topLeft() - ink.topLeft()).manhattanLength() > 2 ||
+                                     (seen.bottomRight() - ink.bottomRight()).manhattanLength() > 2))
+            fault(QStringLiteral("%1: the window shows its ink at (%2, %3) to (%4, %5), not where it is drawn")
+                      .arg(said).arg(seen.left()).arg(seen.top()).arg(seen.right() + 1).arg(seen.bottom() + 1));
+        const QFont font = label->font();
+        if (std::abs(font.pixelSize() - kCaptionPixels) > 1 || (font.stretch() != 0 && font.stretch() < 95))
+            fault(QStringLiteral("%1 is drawn at %2 px, %3 %, beside captions of %4 px").arg(said).arg(font.pixelSize()).arg(font.stretch()).arg(kCaptionPixels));
+        const auto baseline = [](const QLabel* l) { return l->y() + l->contentsRect().top() + qRound(QFontMetricsF(l->font(), l).ascent()); };
+        if (std::abs(baseline(label) - baseline(number)) > 1)
+            fault(QStringLiteral("%1 stands on the line %2 px down, its number on %3").arg(said).arg(baseline(label)).arg(baseline(number)));
+        if (!qEnvironmentVariableIsEmpty("PAIRWICK_SHOW_CAPTIONS"))
+            qInfo("%s: %d x %d at (%d, %d), %d px %d %%, ink (%d, %d) to (%d, %d) device px, number at %d", qPrintable(said), label->width(), label->height(),
+                  label->x(), label->y(), font.pixelSize(), font.stretch(), ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1, number->x());
+        // No two of the frame's labels overlap, and all stay inside it.
+        QWidget* frame = label->parentWidget();
+        if (!QRect(2, 0, frame->width() - 4, frame->height() - 2).contains(label->geometry()) || !QRect(2, 0, frame->width() - 4, frame->height() - 2).contains(number->geometry()))
+            fault(said + " or its number leaves the frame");
+        for (auto* other : frame->findChildren<QLabel*>())
+            if (other != label && other->geometry().intersects(label->geometry())) fault(said + " overlaps " + other->objectName());
+    }
+
     void checkWindow(const QString& state)
     {
         checkButtons(state);
+        for (const auto& [caption, number] : kStatistics) checkCaption(caption, number, state);
         for (const char* label : {"lblCheerleader", "lblMatches", "lblTries", "lblTime"}) checkLabel(label, state);
         checkFrameCaption(state);
     }
@@ -178,6 +260,39 @@ private slots:
             g().lblCheerleader.setCaption(ui::text(core::Text{"Message line", text}));
             checkLabel("lblCheerleader", "the message line");
         }
+        report();
+    }
+
+    // Captions a translator may well choose, longer or deeper than those
+    // shipped: whole and at full size too, in the language's own window.
+    void longerCaptionsKeepTheirSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        const char* rows[][3] = {
+            {"de", "lblTries", "Züge:"},         {"de", "lblMatches", "Treffer:"},   {"es", "lblTries", "Intentos:"},
+            {"es", "lblTime", "Tiempo:"},        {"it", "lblTries", "Tentativi:"},   {"pl", "lblTries", "Próby:"},
+            {"pl", "lblMatches", "Pary gry:"},   {"ru", "lblTries", "Попытки:"},      {"nl", "lblTries", "Beurten:"},
+            {"fr", "lblMatches", "Trouvées :"},  {"pt_BR", "lblMatches", "Acertos:"}, {"ru", "lblTime", "Время:"},
+        };
+        for (const auto& [language, label, caption] : rows)
+            QTest::addRow("%s %s", language, caption) << QString(language) << QString(label) << QString::fromUtf8(caption);
+    }
+    void longerCaptionsKeepTheirSize()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        h = std::make_unique<Harness>();
+        ui::Label& shown = label == "lblMatches" ? g().lblMatches : label == "lblTries" ? g().lblTries : g().lblTime;
+        shown.setCaption(caption.toStdString());
+        for (const auto& [name, number] : kStatistics) checkCaption(name, number, "with " + caption);
+        h->clickButton(g().cmdStart);
+        for (int pair = 1; pair <= 10; ++pair) h->clickBox(h->boxesOf(pair).first), h->clickBox(h->boxesOf(pair % 10 + 1).first), h->advance(600);
+        h->advance(754 * 1000);
+        for (const auto& [name, number] : kStatistics) checkCaption(name, number, "with " + caption + ", playing");
         report();
     }
 

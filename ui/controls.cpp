@@ -216,6 +216,13 @@ Label::Label(Control& parent, std::string name)
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void Label::setGeometry(core::Twips t) { label_->setPlace(toPixels(t)); }
+
+void Label::setRoom(core::Twips room, Label* beside, int besideRight, int gap)
+{
+    label_->setRoom(toPixels(room), beside ? beside->label_ : nullptr, twipsToPixels(besideRight), twipsToPixels(gap));
+}
+
 void Label::setCaption(const std::string& caption)
 {
     caption_ = caption;

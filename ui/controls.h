@@ -102,6 +102,15 @@ private:
 class Label : public Control {
 public:
     Label(Control& parent, std::string name);
+    // Where the label stands, as laid out.
+    void setGeometry(core::Twips t);
+    // Room the label may take, in its parent, when its caption does not fit
+    // where it stands in its own font (another language's): it grows around
+    // its text, which stays where it is. The label beside it moves right
+    // along with it, keeping at least `gap` between, when the room is not
+    // enough; no further than `besideRight`. Only then is the caption drawn
+    // narrower, or smaller.
+    void setRoom(core::Twips room, Label* beside = nullptr, int besideRight = 0, int gap = 0);
     void setCaption(const std::string& caption);
     std::string caption() const;
     void setBackColor(core::Color c);

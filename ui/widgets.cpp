@@ -98,6 +98,10 @@ void CaptionLabel::fitAll(QWidget* window)
 void CaptionLabel::fitNow()
 {
     fitPending_ = false;
+    if (room_) {
+        arrange();
+        return;
+    }
     const int room = contentsRect().width();
     if (room == fittedRoom_ && text() == fittedText_) return;
     fittedRoom_ = room;
@@ -167,6 +171,87 @@ QFont CaptionLabel::fitted(const QFont& own, const QString& ownKey, const QStrin
     known[key] = pixels;
     font.setPixelSize(pixels);
     return font;
+}
+
+void CaptionLabel::setPlace(const QRect& place)
+{
+    place_ = place;
+    fittedRoom_ = -1;
+    setGeometry(place);
+    fit();
+}
+
+void CaptionLabel::setRoom(const QRect& room, CaptionLabel* beside, int besideRight, int gap)
+{
+    room_ = room;
+    beside_ = beside;
+    besideRight_ = besideRight;
+    gap_ = gap;
+    fittedRoom_ = -1;
+    fit();
+}
+
+void CaptionLabel::arrange()
+{
+    if (arranging_ || !place_) return;
+    const QString caption = text();
+    if (fittedRoom_ >= 0 && caption == arrangedText_) return;
+    arranging_ = true;
+    arrangedText_ = caption;
+    fittedRoom_ = 0;
+    QRect at = *place_;
+    QRect besideAt = beside_ && beside_->place_ ? *beside_->place_ : QRect();
+    const QFont& own = *ownFont_;
+    QFont font = own;
+    int top = 0;
+    if (!caption.isEmpty()) {
+        const QFontMetricsF metrics(own, this);
+        const QRectF ink = metrics.tightBoundingRect(caption);
+        const qreal advance = metrics.horizontalAdvance(caption);
+        // Down to where its ink ends, descenders and all, with a pixel for
+        // a scaled screen's rounding; never further than the room.
+        const int below = static_cast<int>(std::ceil(std::round(metrics.ascent()) + ink.bottom())) + 1;
+        if (below > at.height()) at.setHeight(std::max(at.height(), std::min(below, room_->bottom() + 1 - at.top())));
+        // Across: the whole advance, and any ink that reaches out of it.
+        const int needed = static_cast<int>(std::ceil(std::max(advance, ink.right()) - std::min<qreal>(0, ink.left())));
+        int missing = needed - at.width();
+        if (missing > 0 && alignment() & Qt::AlignRight) {
+            const int left = std::min(missing, std::max(0, at.left() - room_->left()));
+            at.setLeft(at.left() - left);
+            missing -= left;
+            if (missing > 0 && beside_ && besideAt.isValid()) {
+                // The text's own edge moves right, and its number with it.
+                const int slack = std::max(0, besideAt.left() - (at.right() + 1) - gap_);
+                const int shift = std::min(missing, slack + std::max(0, besideRight_ - (besideAt.right() + 1)));
+                at.setRight(at.right() + shift);
+                besideAt.moveLeft(std::max(besideAt.left(), at.right() + 1 + gap_));
+                missing -= shift;
+            }
+        } else if (missing > 0 && alignment() & Qt::AlignLeft) {
+            const int right = std::min(missing, std::max(0, room_->right() - at.right()));
+            at.setRight(at.right() + right);
+            missing -= right;
+        }
+        if (missing > 0) {
+            // What the room cannot hold: a little narrower first, which the
+            // eye hardly sees beside captions of the full size, then smaller.
+            const int narrowest = 88;
+            int stretch = std::clamp(static_cast<int>(100.0 * at.width() / std::max<qreal>(needed, 1)), narrowest, 99);
+            for (;; --stretch) {
+                font.setStretch(stretch);
+                if (stretch == narrowest || QFontMetricsF(font, this).horizontalAdvance(caption) <= at.width()) break;
+            }
+            font = fitted(font, font.key(), caption, at.width());
+            // A smaller font stands on the line its own font stands on.
+            if (font.pixelSize() < own.pixelSize())
+                top = static_cast<int>(std::round(metrics.ascent()) - std::round(QFontMetricsF(font, this).ascent()));
+        }
+    }
+    setContentsMargins(0, top, 0, 0);
+    if (font != this->font()) setFont(font);
+    if (at != geometry()) setGeometry(at);
+    if (beside_ && besideAt.isValid() && besideAt != beside_->geometry()) beside_->setGeometry(besideAt);
+    arranging_ = false;
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event)

@@ -52,12 +52,23 @@ public:
     // The font its caption is drawn in: its own one, or the largest smaller
     // size in pixels, down to 6, in which the text fits the room.
     static QFont fitted(const QFont& own, const QString& text, int room);
+    // Where the game puts the label, in its parent.
+    void setPlace(const QRect& place);
+    // Room to grow into, in its parent, for a caption that does not fit its
+    // place in its own font: the label grows, down and away from the side
+    // its text stands against, so that the text stays where it is. The
+    // label beside it (its number) moves along when the room is not enough,
+    // no further right than `besideRight`, keeping `gap` pixels between.
+    // Only what no room holds is drawn narrower, then smaller, on the line
+    // its own font stands on.
+    void setRoom(const QRect& room, CaptionLabel* beside, int besideRight, int gap);
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* event) override;
 private:
     void fitNow();
+    void arrange();
     // What it drew, for the last few captions: a label with a back colour
     // of its own paints every pixel of itself, and a caption that comes
     // back is drawn again by copying those pixels.
@@ -80,6 +91,12 @@ private:
     // while both stay.
     QString fittedText_;
     int fittedRoom_ = -1;
+    std::optional<QRect> place_;   // none: placed by no one, or as it is
+    std::optional<QRect> room_;
+    CaptionLabel* beside_ = nullptr;
+    int besideRight_ = 0, gap_ = 0;
+    QString arrangedText_;
+    bool arranging_ = false;
 };
 
 // A push button whose access key clicks it at once, every time it is

@@ -60,7 +60,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
     {"it", {"0 turni", "1 turno", "2 turni", "5 turni", "21 turni", "1000 turni"}},
     {"nl", {"0 zetten", "1 zet", "2 zetten", "5 zetten", "21 zetten", "1000 zetten"}},
-    {"pl", {"0 tur", "1 tura", "2 tury", "5 tur", "21 tur", "1000 tur"}},
+    {"pl", {"0 prób", "1 próba", "2 próby", "5 prób", "21 prób", "1000 prób"}},
     {"pt_BR", {"0 jogada", "1 jogada", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
 };

@@ -68,43 +68,43 @@
     </message>
     <message>
         <source>tilde</source>
-        <translation>Tilde</translation>
+        <translation>eine Tilde</translation>
     </message>
     <message>
         <source>exclamation mark</source>
-        <translation>Ausrufezeichen</translation>
+        <translation>ein Ausrufezeichen</translation>
     </message>
     <message>
         <source>at sign</source>
-        <translation>At-Zeichen</translation>
+        <translation>ein At-Zeichen</translation>
     </message>
     <message>
         <source>number sign</source>
-        <translation>Rautezeichen</translation>
+        <translation>ein Rautezeichen</translation>
     </message>
     <message>
         <source>dollar sign</source>
-        <translation>Dollarzeichen</translation>
+        <translation>ein Dollarzeichen</translation>
     </message>
     <message>
         <source>percent sign</source>
-        <translation>Prozentzeichen</translation>
+        <translation>ein Prozentzeichen</translation>
     </message>
     <message>
         <source>ampersand</source>
-        <translation>Und-Zeichen</translation>
+        <translation>ein Und-Zeichen</translation>
     </message>
     <message>
         <source>asterisk</source>
-        <translation>Sternchen</translation>
+        <translation>ein Sternchen</translation>
     </message>
     <message>
         <source>plus sign</source>
-        <translation>Pluszeichen</translation>
+        <translation>ein Pluszeichen</translation>
     </message>
     <message>
         <source>backslash</source>
-        <translation>Backslash</translation>
+        <translation>einen Backslash</translation>
     </message>
     <message>
         <source>Match Shapes</source>
@@ -400,15 +400,15 @@
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Pairwick Game konnte mit dem Qt-Plattform-Plugin &apos;%1&apos; nicht starten: Unter WAYLAND_DISPLAY (%2), wo ein Wayland-Compositor laufen sollte, hat nichts geantwortet.</translation>
+        <translation>Pairwick Game konnte mit dem Qt-Plattform-Plugin „%1“ nicht starten: Unter WAYLAND_DISPLAY (%2), wo ein Wayland-Compositor laufen sollte, hat nichts geantwortet.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation>Pairwick Game konnte nicht starten: Das Qt-Plattform-Plugin &apos;%1&apos; ließ sich nicht laden.</translation>
+        <translation>Pairwick Game konnte nicht starten: Das Qt-Plattform-Plugin „%1“ ließ sich nicht laden.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Pairwick Game konnte nicht starten: Das Qt-Plattform-Plugin &apos;%1&apos; ließ sich nicht laden (unter %2 war keine Anzeige erreichbar).</translation>
+        <translation>Pairwick Game konnte nicht starten: Das Qt-Plattform-Plugin „%1“ ließ sich nicht laden (unter %2 war keine Anzeige erreichbar).</translation>
     </message>
 </context>
 <context>
@@ -419,15 +419,15 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Paare:</translation>
+        <translation>Paare</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Zug:</translation>
+        <translation>Züge</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Zeit:</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Matches: %1</source>

@@ -68,43 +68,43 @@
     </message>
     <message>
         <source>tilde</source>
-        <translation>tilde</translation>
+        <translation>een tilde</translation>
     </message>
     <message>
         <source>exclamation mark</source>
-        <translation>uitroepteken</translation>
+        <translation>een uitroepteken</translation>
     </message>
     <message>
         <source>at sign</source>
-        <translation>apenstaartje</translation>
+        <translation>een apenstaartje</translation>
     </message>
     <message>
         <source>number sign</source>
-        <translation>hekje</translation>
+        <translation>een hekje</translation>
     </message>
     <message>
         <source>dollar sign</source>
-        <translation>dollarteken</translation>
+        <translation>een dollarteken</translation>
     </message>
     <message>
         <source>percent sign</source>
-        <translation>procentteken</translation>
+        <translation>een procentteken</translation>
     </message>
     <message>
         <source>ampersand</source>
-        <translation>en-teken</translation>
+        <translation>een en-teken</translation>
     </message>
     <message>
         <source>asterisk</source>
-        <translation>sterretje</translation>
+        <translation>een sterretje</translation>
     </message>
     <message>
         <source>plus sign</source>
-        <translation>plusteken</translation>
+        <translation>een plusteken</translation>
     </message>
     <message>
         <source>backslash</source>
-        <translation>backslash</translation>
+        <translation>een backslash</translation>
     </message>
     <message>
         <source>Match Shapes</source>
@@ -215,11 +215,11 @@
     </message>
     <message>
         <source>Left face</source>
-        <translation>Linker gezicht</translation>
+        <translation>Gezicht links</translation>
     </message>
     <message>
         <source>Right face</source>
-        <translation>Rechter gezicht</translation>
+        <translation>Gezicht rechts</translation>
     </message>
 </context>
 <context>
@@ -400,15 +400,15 @@
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Pairwick Game kon niet starten met de Qt-platformplug-in &apos;%1&apos;: op WAYLAND_DISPLAY (%2), waar een Wayland-compositor zou moeten draaien, antwoordde niets.</translation>
+        <translation>Pairwick Game kon niet starten met de Qt-platformplug-in “%1”: op WAYLAND_DISPLAY (%2), waar een Wayland-compositor zou moeten draaien, antwoordde niets.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation>Pairwick Game kon niet starten: de Qt-platformplug-in &apos;%1&apos; kon niet worden geladen.</translation>
+        <translation>Pairwick Game kon niet starten: de Qt-platformplug-in “%1” kon niet worden geladen.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Pairwick Game kon niet starten: de Qt-platformplug-in &apos;%1&apos; kon niet worden geladen (op %2 was geen scherm bereikbaar).</translation>
+        <translation>Pairwick Game kon niet starten: de Qt-platformplug-in “%1” kon niet worden geladen (op %2 was geen scherm bereikbaar).</translation>
     </message>
 </context>
 <context>
@@ -419,15 +419,15 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Paren:</translation>
+        <translation>Paren</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Zet:</translation>
+        <translation>Zetten</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Tijd:</translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Matches: %1</source>

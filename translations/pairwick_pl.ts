@@ -335,9 +335,9 @@
     <message numerus="yes">
         <source>%n tries</source>
         <translation>
-            <numerusform>%n tura</numerusform>
-            <numerusform>%n tury</numerusform>
-            <numerusform>%n tur</numerusform>
+            <numerusform>%n próba</numerusform>
+            <numerusform>%n próby</numerusform>
+            <numerusform>%n prób</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -404,15 +404,15 @@
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Nie udało się uruchomić Pairwick Game z wtyczką platformy Qt &apos;%1&apos;: nic nie odpowiedziało pod WAYLAND_DISPLAY (%2), gdzie powinien działać kompozytor Wayland.</translation>
+        <translation>Nie udało się uruchomić Pairwick Game z wtyczką platformy Qt „%1”: nic nie odpowiedziało pod WAYLAND_DISPLAY (%2), gdzie powinien działać kompozytor Wayland.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation>Nie udało się uruchomić Pairwick Game: nie można załadować wtyczki platformy Qt &apos;%1&apos;.</translation>
+        <translation>Nie udało się uruchomić Pairwick Game: nie można załadować wtyczki platformy Qt „%1”.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Nie udało się uruchomić Pairwick Game: nie można załadować wtyczki platformy Qt &apos;%1&apos; (nie udało się połączyć z ekranem %2).</translation>
+        <translation>Nie udało się uruchomić Pairwick Game: nie można załadować wtyczki platformy Qt „%1” (nie udało się połączyć z ekranem %2).</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Tury:</translation>
+        <translation>Próby:</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>Tries: %1</source>
-        <translation>Tury: %1</translation>
+        <translation>Próby: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>&amp;Abort Game</source>
-        <translation>&amp;Завершить игру</translation>
+        <translation>Прервать &amp;игру</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Hours of practice will make you better!</source>
-        <translation>Часы тренировок сделают тебя лучше!</translation>
+        <translation>Пара часов тренировок — и дело пойдёт лучше!</translation>
     </message>
     <message>
         <source>Show me a good loser and I&apos;ll show you a REAL loser!</source>
@@ -404,15 +404,15 @@
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Не удалось запустить Pairwick Game с платформенным модулем Qt &apos;%1&apos;: по WAYLAND_DISPLAY (%2), где должен работать композитор Wayland, никто не ответил.</translation>
+        <translation>Не удалось запустить Pairwick Game с платформенным модулем Qt «%1»: по адресу из WAYLAND_DISPLAY (%2), где должен работать композитор Wayland, никто не ответил.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation>Не удалось запустить Pairwick Game: не удалось загрузить платформенный модуль Qt &apos;%1&apos;.</translation>
+        <translation>Не удалось запустить Pairwick Game: не удалось загрузить платформенный модуль Qt «%1».</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Не удалось запустить Pairwick Game: не удалось загрузить платформенный модуль Qt &apos;%1&apos; (не удалось подключиться к дисплею %2).</translation>
+        <translation>Не удалось запустить Pairwick Game: не удалось загрузить платформенный модуль Qt «%1» (не удалось подключиться к дисплею %2).</translation>
     </message>
 </context>
 <context>
@@ -423,15 +423,15 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Пары:</translation>
+        <translation>Пары</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Ход:</translation>
+        <translation>Ходы</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Время:</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Matches: %1</source>

@@ -419,15 +419,15 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Paare</translation>
+        <translation>Paare:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Züge</translation>
+        <translation>Züge:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Zeit</translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Matches: %1</source>

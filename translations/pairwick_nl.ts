@@ -419,15 +419,15 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Paren</translation>
+        <translation>Paren:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Zetten</translation>
+        <translation>Zetten:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Tijd</translation>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <source>Matches: %1</source>

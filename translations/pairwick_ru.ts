@@ -423,15 +423,15 @@
     </message>
     <message>
         <source>Matches:</source>
-        <translation>Пары</translation>
+        <translation>Пары:</translation>
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Ходы</translation>
+        <translation>Ходы:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Время</translation>
+        <translation>Время:</translation>
     </message>
     <message>
         <source>Matches: %1</source>

@@ -56,7 +56,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"de", {"0 Züge", "1 Zug", "2 Züge", "5 Züge", "21 Züge", "1000 Züge"}},
     {"es", {"0 intentos", "1 intento", "2 intentos", "5 intentos", "21 intentos", "1000 intentos"}},
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
-    {"it", {"0 turni", "1 turno", "2 turni", "5 turni", "21 turni", "1000 turni"}},
+    {"it", {"0 tentativi", "1 tentativo", "2 tentativi", "5 tentativi", "21 tentativi", "1000 tentativi"}},
     {"nl", {"0 zetten", "1 zet", "2 zetten", "5 zetten", "21 zetten", "1000 zetten"}},
     {"pl", {"0 tur", "1 tura", "2 tury", "5 tur", "21 tur", "1000 tur"}},
     {"pt_BR", {"0 jogada", "1 jogada", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},

@@ -59,7 +59,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"it", {"0 tentativi", "1 tentativo", "2 tentativi", "5 tentativi", "21 tentativi", "1000 tentativi"}},
     {"nl", {"0 zetten", "1 zet", "2 zetten", "5 zetten", "21 zetten", "1000 zetten"}},
     {"pl", {"0 tur", "1 tura", "2 tury", "5 tur", "21 tur", "1000 tur"}},
-    {"pt_BR", {"0 jogada", "1 jogada", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
+    {"pt_BR", {"jogadas: 0", "jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
 };
 

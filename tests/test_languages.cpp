@@ -56,12 +56,12 @@ const int kCounts[] = {0, 1, 2, 5, 21, 1000};
 // would still all agree.
 const std::map<QString, QStringList> kTriesSaid = {
     {"de", {"0 Züge", "1 Zug", "2 Züge", "5 Züge", "21 Züge", "1000 Züge"}},
-    {"es", {"0 turnos", "1 turno", "2 turnos", "5 turnos", "21 turnos", "1000 turnos"}},
+    {"es", {"0 intentos", "1 intento", "2 intentos", "5 intentos", "21 intentos", "1000 intentos"}},
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
-    {"it", {"0 turni", "1 turno", "2 turni", "5 turni", "21 turni", "1000 turni"}},
+    {"it", {"0 tentativi", "1 tentativo", "2 tentativi", "5 tentativi", "21 tentativi", "1000 tentativi"}},
     {"nl", {"0 zetten", "1 zet", "2 zetten", "5 zetten", "21 zetten", "1000 zetten"}},
     {"pl", {"0 prób", "1 próba", "2 próby", "5 prób", "21 prób", "1000 prób"}},
-    {"pt_BR", {"0 jogada", "1 jogada", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
+    {"pt_BR", {"jogadas: 0", "jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
 };
 

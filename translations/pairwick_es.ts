@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>number sign</source>
-        <translation>una almohadilla</translation>
+        <translation>un signo de número</translation>
     </message>
     <message>
         <source>dollar sign</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>an upright rectangle</source>
-        <translation>un rectángulo de pie</translation>
+        <translation>un rectángulo vertical</translation>
     </message>
     <message>
         <source>a diamond</source>
@@ -257,11 +257,11 @@
     <name>Message boxes</name>
     <message>
         <source>Did you fall asleep?</source>
-        <translation>¿Te has dormido?</translation>
+        <translation>¿Te estás durmiendo?</translation>
     </message>
     <message>
         <source>Your mouse is very, very tired.</source>
-        <translation>Tu ratón está muy, muy cansado.</translation>
+        <translation>Tu puntero está muy, muy cansado.</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Click on a green box.</source>
-        <translation>Pulsa una casilla verde.</translation>
+        <translation>Elige una casilla verde.</translation>
     </message>
     <message>
         <source>&lt;&lt;Game Paused&gt;&gt;</source>
@@ -284,26 +284,26 @@
     </message>
     <message>
         <source>You lost!</source>
-        <translation>¡Has perdido!</translation>
+        <translation>¡Partida perdida!</translation>
     </message>
     <message>
         <source>You found a match!</source>
-        <translation>¡Has encontrado pareja!</translation>
+        <translation>¡Pareja encontrada!</translation>
     </message>
     <message>
         <source>Sorry, try again.</source>
-        <translation>Vaya, prueba otra vez.</translation>
+        <translation>Lástima, prueba otra vez.</translation>
     </message>
 </context>
 <context>
     <name>Ratings</name>
     <message>
         <source>You deserve an A!</source>
-        <translation>¡Te mereces un 10!</translation>
+        <translation>¡Te mereces la nota máxima!</translation>
     </message>
     <message>
         <source>My dad will give me 50 bucks if I get an A in this class!</source>
-        <translation>¡Mi papá me da 50 euros si saco un 10 en esta asignatura!</translation>
+        <translation>¡Mi papá me regala un videojuego si saco la nota máxima en esta materia!</translation>
     </message>
     <message>
         <source>How do you auto-select the contents of a text box?</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Show me a good loser and I&apos;ll show you a REAL loser!</source>
-        <translation>¡Enséñame a un buen perdedor y yo te enseñaré a un perdedor DE VERDAD!</translation>
+        <translation>¡Muéstrame a un buen perdedor y yo te mostraré a un perdedor DE VERDAD!</translation>
     </message>
 </context>
 <context>
@@ -335,8 +335,8 @@
     <message numerus="yes">
         <source>%n tries</source>
         <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turnos</numerusform>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -396,19 +396,19 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Pairwick Game necesita una pantalla gráfica y no se ha podido conectar con ninguna; sin escritorio, instala el paquete xvfb y ejecútalo así: xvfb-run -a %1</translation>
+        <translation>Pairwick Game necesita una pantalla gráfica y no pudo conectarse a ninguna; si no tienes escritorio, instala el paquete xvfb y ejecútalo así: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Pairwick Game no ha podido arrancar con el complemento de plataforma de Qt &apos;%1&apos;: nada ha respondido en WAYLAND_DISPLAY (%2), donde debería funcionar un compositor de Wayland.</translation>
+        <translation>Pairwick Game no pudo iniciarse con el complemento de plataforma de Qt &apos;%1&apos;: nada respondió en WAYLAND_DISPLAY (%2), donde debería estar funcionando un compositor de Wayland.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation>Pairwick Game no ha podido arrancar: no se ha podido cargar el complemento de plataforma de Qt &apos;%1&apos;.</translation>
+        <translation>Pairwick Game no pudo iniciarse: no se pudo cargar el complemento de plataforma de Qt &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Pairwick Game no ha podido arrancar: no se ha podido cargar el complemento de plataforma de Qt &apos;%1&apos; (no se ha podido conectar con ninguna pantalla en %2).</translation>
+        <translation>Pairwick Game no pudo iniciarse: no se pudo cargar el complemento de plataforma de Qt &apos;%1&apos; (no se pudo conectar con ninguna pantalla en %2).</translation>
     </message>
 </context>
 <context>
@@ -423,11 +423,11 @@
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Turnos:</translation>
+        <translation>Intentos:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation>Reloj:</translation>
+        <translation>Tiempo:</translation>
     </message>
     <message>
         <source>Matches: %1</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Tries: %1</source>
-        <translation>Turnos: %1</translation>
+        <translation>Intentos: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>

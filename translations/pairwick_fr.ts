@@ -363,7 +363,7 @@
     <message>
         <source>%1 %2</source>
         <extracomment>&quot;1 minute 5 seconds&quot;</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
@@ -396,7 +396,7 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Pairwick Game a besoin d&apos;un affichage graphique et aucun n&apos;a pu être joint&#xa0;; sans bureau, installe le paquet xvfb et lance le jeu ainsi&#xa0;: xvfb-run -a %1</translation>
+        <translation>Pairwick Game a besoin d&apos;un affichage graphique et n&apos;en a trouvé aucun&#xa0;; sans bureau, installe le paquet xvfb et lance le jeu ainsi&#xa0;: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Pairwick Game n&apos;a pas pu démarrer&#xa0;: le module de plateforme Qt &apos;%1&apos; n&apos;a pas pu être chargé (aucun affichage n&apos;a pu être joint à %2).</translation>
+        <translation>Pairwick Game n&apos;a pas pu démarrer&#xa0;: le module de plateforme Qt &apos;%1&apos; n&apos;a pas pu être chargé (aucun affichage n&apos;a répondu à %2).</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>The help file %1 cannot be found: the game&apos;s own folder is unknown.</source>
-        <translation>Non trovo il file di aiuto %1: la cartella del gioco è sconosciuta.</translation>
+        <translation>Non trovo il file di aiuto %1: non so quale sia la cartella del gioco.</translation>
     </message>
     <message>
         <source>The help file %1 is missing from the game&apos;s folder:
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>[The help file is longer than this window shows: the rest of it is left out.]</source>
-        <translation>[Il file di aiuto è più lungo di quanto mostra questa finestra: il resto è omesso.]</translation>
+        <translation>[Il file di aiuto è più lungo di quanto questa finestra possa mostrare: il resto è omesso.]</translation>
     </message>
     <message>
         <source>Pairwick Game Help</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>My dad will give me 50 bucks if I get an A in this class!</source>
-        <translation>Il mio papà mi dà 50 euro se prendo 10 in questa materia!</translation>
+        <translation>Mio papà mi dà 50 euro se prendo 10 in questa materia!</translation>
     </message>
     <message>
         <source>How do you auto-select the contents of a text box?</source>
@@ -330,13 +330,13 @@
     </message>
     <message>
         <source>Game aborted. The board is shown in order.</source>
-        <translation>Partita abbandonata. Le caselle sono mostrate in ordine.</translation>
+        <translation>Partita abbandonata. Il tabellone è mostrato in ordine.</translation>
     </message>
     <message numerus="yes">
         <source>%n tries</source>
         <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turni</numerusform>
+            <numerusform>%n tentativo</numerusform>
+            <numerusform>%n tentativi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Turni:</translation>
+        <translation>Tentativi:</translation>
     </message>
     <message>
         <source>Time:</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Tries: %1</source>
-        <translation>Turni: %1</translation>
+        <translation>Tentativi: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>

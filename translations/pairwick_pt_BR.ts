@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Show me a good loser and I&apos;ll show you a REAL loser!</source>
-        <translation>Me mostre um bom perdedor que eu te mostro um perdedor DE VERDADE!</translation>
+        <translation>Me mostre um bom perdedor que eu mostro um perdedor DE VERDADE!</translation>
     </message>
 </context>
 <context>
@@ -335,14 +335,14 @@
     <message numerus="yes">
         <source>%n tries</source>
         <translation>
-            <numerusform>%n jogada</numerusform>
+            <numerusform>jogadas: %n</numerusform>
             <numerusform>%n jogadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n matches</source>
         <translation>
-            <numerusform>%n par</numerusform>
+            <numerusform>pares: %n</numerusform>
             <numerusform>%n pares</numerusform>
         </translation>
     </message>

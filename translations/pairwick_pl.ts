@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>[The help file is longer than this window shows: the rest of it is left out.]</source>
-        <translation>[Plik pomocy jest dłuższy, niż mieści to okno: reszta została pominięta.]</translation>
+        <translation>[Plik pomocy nie mieści się w tym oknie: resztę pominięto.]</translation>
     </message>
     <message>
         <source>Pairwick Game Help</source>
@@ -261,14 +261,14 @@
     </message>
     <message>
         <source>Your mouse is very, very tired.</source>
-        <translation>Twoja mysz jest bardzo, bardzo zmęczona.</translation>
+        <translation>Twoja myszka jest bardzo, bardzo zmęczona.</translation>
     </message>
 </context>
 <context>
     <name>Message line</name>
     <message>
         <source>Guess the matching box.</source>
-        <translation>Zgadnij, gdzie jest para.</translation>
+        <translation>Zgadnij, które pasuje.</translation>
     </message>
     <message>
         <source>Click on a green box.</source>
@@ -400,11 +400,11 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Pairwick Game potrzebuje ekranu graficznego, a żadnego nie udało się znaleźć; bez pulpitu zainstaluj pakiet xvfb i uruchom grę tak: xvfb-run -a %1</translation>
+        <translation>Pairwick Game potrzebuje ekranu graficznego, a z żadnym nie udało się połączyć; bez pulpitu zainstaluj pakiet xvfb i uruchom grę tak: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Nie udało się uruchomić Pairwick Game z wtyczką platformy Qt „%1”: nic nie odpowiedziało pod WAYLAND_DISPLAY (%2), gdzie powinien działać kompozytor Wayland.</translation>
+        <translation>Nie udało się uruchomić Pairwick Game z wtyczką platformy Qt „%1”: nic nie odpowiedziało pod adresem z WAYLAND_DISPLAY (%2), gdzie powinien działać kompozytor Wayland.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>

@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>My dad will give me 50 bucks if I get an A in this class!</source>
-        <translation>Папа даст мне пятьсот рублей, если я получу пятёрку по этому предмету!</translation>
+        <translation>Папа обещал мне пятьсот рублей, если я получу пятёрку по этому предмету!</translation>
     </message>
     <message>
         <source>How do you auto-select the contents of a text box?</source>
@@ -400,7 +400,7 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Для Pairwick Game нужен графический экран, а подключиться не удалось ни к одному; без рабочего стола установи пакет xvfb и запусти игру так: xvfb-run -a %1</translation>
+        <translation>Для Pairwick Game нужен графический дисплей, но подключиться не удалось ни к одному; без рабочего стола установи пакет xvfb и запусти игру так: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>

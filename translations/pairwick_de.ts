@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Game aborted. The board is shown in order.</source>
-        <translation>Spiel abgebrochen. Alle Felder liegen offen, der Reihe nach.</translation>
+        <translation>Spiel abgebrochen. Alle Felder liegen der Reihe nach offen.</translation>
     </message>
     <message numerus="yes">
         <source>%n tries</source>
@@ -396,7 +396,7 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Pairwick Game braucht eine grafische Anzeige, aber keine war erreichbar; ohne Desktop installiere das Paket xvfb und starte es so: xvfb-run -a %1</translation>
+        <translation>Pairwick Game braucht eine grafische Anzeige, aber es war keine erreichbar; ohne Desktop installiere das Paket xvfb und starte das Spiel so: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>

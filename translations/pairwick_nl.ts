@@ -29,7 +29,7 @@
     <name>Buttons</name>
     <message>
         <source>&amp;Resume Game</source>
-        <translation>&amp;Verder spelen</translation>
+        <translation>&amp;Verderspelen</translation>
     </message>
     <message>
         <source>&amp;Start New Game</source>
@@ -396,7 +396,7 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Pairwick Game heeft een grafisch scherm nodig, maar er was er geen bereikbaar; installeer zonder bureaublad het pakket xvfb en start het zo: xvfb-run -a %1</translation>
+        <translation>Pairwick Game heeft een grafisch scherm nodig, maar er was er geen bereikbaar; installeer zonder bureaublad het pakket xvfb en start het spel zo: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>

@@ -215,11 +215,11 @@
     </message>
     <message>
         <source>Left face</source>
-        <translation>Faccina a sinistra</translation>
+        <translation>Faccina di sinistra</translation>
     </message>
     <message>
         <source>Right face</source>
-        <translation>Faccina a destra</translation>
+        <translation>Faccina di destra</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@
     <message>
         <source>The help file %1 is missing from the game&apos;s folder:
 %2</source>
-        <translation>Il file di aiuto %1 manca nella cartella del gioco:
+        <translation>Il file di aiuto %1 non è nella cartella del gioco:
 %2</translation>
     </message>
     <message>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Game aborted. The board is shown in order.</source>
-        <translation>Partita abbandonata. Il tabellone è mostrato in ordine.</translation>
+        <translation>Partita abbandonata. Il tabellone ora è scoperto e in ordine.</translation>
     </message>
     <message numerus="yes">
         <source>%n tries</source>

@@ -237,7 +237,7 @@
     <message>
         <source>The help file %1 is missing from the game&apos;s folder:
 %2</source>
-        <translation>Le fichier d&apos;aide %1 manque dans le dossier du jeu&#xa0;:
+        <translation>Le fichier d&apos;aide %1 est absent du dossier du jeu&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Game aborted. The board is shown in order.</source>
-        <translation>Partie abandonnée. Le plateau est montré dans l&apos;ordre.</translation>
+        <translation>Partie abandonnée. Le plateau est affiché dans l&apos;ordre.</translation>
     </message>
     <message numerus="yes">
         <source>%n tries</source>
@@ -400,15 +400,15 @@
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Pairwick Game n&apos;a pas pu démarrer avec le module de plateforme Qt &apos;%1&apos;&#xa0;: rien n&apos;a répondu à WAYLAND_DISPLAY (%2), où un compositeur Wayland devrait tourner.</translation>
+        <translation>Pairwick Game n&apos;a pas pu démarrer avec le module de plateforme Qt «&#xa0;%1&#xa0;»&#xa0;: rien n&apos;a répondu à WAYLAND_DISPLAY (%2), où un compositeur Wayland devrait tourner.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
-        <translation>Pairwick Game n&apos;a pas pu démarrer&#xa0;: le module de plateforme Qt &apos;%1&apos; n&apos;a pas pu être chargé.</translation>
+        <translation>Pairwick Game n&apos;a pas pu démarrer&#xa0;: le module de plateforme Qt «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Pairwick Game n&apos;a pas pu démarrer&#xa0;: le module de plateforme Qt &apos;%1&apos; n&apos;a pas pu être chargé (aucun affichage n&apos;a répondu à %2).</translation>
+        <translation>Pairwick Game n&apos;a pas pu démarrer&#xa0;: le module de plateforme Qt «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé (aucun affichage n&apos;a répondu à %2).</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"it", {"0 tentativi", "1 tentativo", "2 tentativi", "5 tentativi", "21 tentativi", "1000 tentativi"}},
     {"nl", {"0 zetten", "1 zet", "2 zetten", "5 zetten", "21 zetten", "1000 zetten"}},
     {"pl", {"0 prób", "1 próba", "2 próby", "5 prób", "21 prób", "1000 prób"}},
-    {"pt_BR", {"jogadas: 0", "jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
+    {"pt_BR", {"Jogadas: 0", "Jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
 };
 

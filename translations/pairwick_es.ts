@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>a kite</source>
-        <translation>una cometa</translation>
+        <translation>un deltoide</translation>
     </message>
     <message>
         <source>a triangle</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>[The help file is longer than this window shows: the rest of it is left out.]</source>
-        <translation>[El archivo de ayuda es más largo de lo que cabe en esta ventana: el resto no se muestra.]</translation>
+        <translation>[El archivo de ayuda no cabe entero en esta ventana: el resto no se muestra.]</translation>
     </message>
     <message>
         <source>Pairwick Game Help</source>

@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>an upright rectangle</source>
-        <translation>um retângulo em pé</translation>
+        <translation>um retângulo vertical</translation>
     </message>
     <message>
         <source>a diamond</source>
@@ -335,7 +335,7 @@
     <message numerus="yes">
         <source>%n tries</source>
         <translation>
-            <numerusform>jogadas: %n</numerusform>
+            <numerusform>Jogadas: %n</numerusform>
             <numerusform>%n jogadas</numerusform>
         </translation>
     </message>

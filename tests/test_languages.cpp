@@ -365,9 +365,9 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("viewer");   // shows it, cannot start, gives up
-        for (const char* language : {"pt_BR", "ru", "de"})
-            for (const char* viewer : {"shows it", "cannot start", "gives up"})
-                QTest::addRow("%s, the viewer %s", language, viewer) << QString(language) << QString(viewer);
+        for (const QString language : {"pt_BR", "ru", "de"})
+            for (const QString viewer : {"shows it", "cannot start", "gives up"})
+                QTest::newRow(qPrintable(language + ", the viewer " + viewer)) << language << viewer;
         QTest::newRow("de in a folder with the English alone, the viewer gives up") << "de English only" << "gives up";
     }
     void helpShowsTheLanguagesOwnFile()

@@ -24,19 +24,31 @@ class ListeningPlayer(KeyboardPlayer):
     as a player who cannot see the board does."""
 
     def __init__(self, session, log):
+        """Made before the keys that bring the focus to the board."""
         super().__init__(session)
         self.log = log
         self.picks = []     # (box, where in what Orca said the pick came)
+        # Where in what Orca said the focus's arrival on the box it has now
+        # counts from: the last moment something could move it there.
+        self.moved_at = len(spoken(log))
+
+    def moving(self, there):
+        self.moved_at = len(spoken(self.log))
 
     def press(self, k):
         """Goes there and listens: the box is heard arriving before it is
-        picked, as a player who cannot see it hears it first."""
-        mark = len(spoken(self.log))
+        picked, as a player who cannot see it hears it first. The arrival
+        counts from the player's last key on the way or, when the focus was
+        there already, from what last moved it: the pick before (a pair
+        taken off hands the focus to a box nearby by itself, and Orca may
+        say that box before the player looks), or the keys that brought it
+        to the board."""
         self.go_to(k)
-        since = mark if not self.picks or self.picks[-1][0] != k else self.picks[-1][1]
+        since = self.moved_at
         self.s.wait_for_orca(lambda: any(re.match(r"Box %d push button\b" % k, line) for line in spoken(self.log)[since:]),
-                             "Orca to present box %d before it is picked" % k)
-        self.picks.append((k, len(spoken(self.log))))
+                             "Orca to present box %d before it is picked (try %d)" % (k, self.tries + 1))
+        self.moved_at = len(spoken(self.log))
+        self.picks.append((k, self.moved_at))
         self.s.key("space")
 
     def states_said(self):
@@ -81,8 +93,8 @@ def test(start):
     s.wait_for_orca(lambda: any("Game paused." in line for line in spoken(log)), "Orca to say the game is paused")
     s.key("alt+r")
     s.wait_for_orca(lambda: any("Game resumed." in line for line in spoken(log)), "Orca to say the game goes on")
-    s.key(*["Tab"] * 5)
     player = ListeningPlayer(s, log)
+    s.key(*["Tab"] * 5)
     player.wait_for_focus("Tab brings the focus to the board")
     player.win()
     rating = rating_for(player.tries)
@@ -127,8 +139,9 @@ def test(start):
     # is no answer), round the four kinds.
     s, log = with_orca(start)
     for kind in ("Match Symbols", "Match Shapes", "Match Crossed Lines", "Match Digits"):
+        before = len(spoken(log))
         s.key("alt+c")
-        s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)),
+        s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)[before:]),
                         "Orca to say %r on Alt+C" % kind)
     # Abort redraws the whole board at once, and still its result is heard.
     start_game(s)

@@ -28,6 +28,7 @@ class ListeningPlayer(KeyboardPlayer):
         super().__init__(session)
         self.log = log
         self.picks = []     # (box, where in what Orca said the pick came)
+        self.matched = []   # each try's outcome, as the player saw it
         # Where in what Orca said the focus's arrival on the box it has now
         # counts from: the last moment something could move it there.
         self.moved_at = len(spoken(log))
@@ -50,6 +51,21 @@ class ListeningPlayer(KeyboardPlayer):
         self.moved_at = len(spoken(self.log))
         self.picks.append((k, self.moved_at))
         self.s.key("space")
+
+    def play_try(self):
+        super().play_try()
+        a, b = self.last_try
+        self.matched.append(self.seen[a] == self.seen[b])
+
+    def results_due(self):
+        """What each try's result says, with its counts, in order."""
+        due = []
+        for tries, matched in enumerate(self.matched, 1):
+            matches = sum(self.matched[:tries])
+            due.append("%s %s, %s" % ("You found a match!" if matched else "Sorry, try again.",
+                                      "1 try" if tries == 1 else "%d tries" % tries,
+                                      "1 match" if matches == 1 else "%d matches" % matches))
+        return due
 
     def states_said(self):
         """For each pick, the lines that said its new state, up to the next pick."""
@@ -103,9 +119,13 @@ def test(start):
     close_message_box(s, box)
     said = spoken(log)
     heard = len(results(said))
-    check(heard == player.tries or (heard == player.tries - 1 and flood_pruned(log)),
-          "Orca said the result of each of the %d tries, once (%d said%s)"
-          % (player.tries, heard, "; it pruned its queue for a flood at the end" if heard < player.tries else ""))
+    pruned = flood_pruned(log)
+    check(heard == player.tries or (heard == player.tries - 1 and pruned),
+          "Orca said the result of each of the %d tries, once (%d said; %s)"
+          % (player.tries, heard, "its log records a prune for a flood" if pruned else "no prune in its log"))
+    due = player.results_due()[:heard]
+    wrong = [(i, line, want) for i, (line, want) in enumerate(zip(results(said), due), 1) if want not in line]
+    check(not wrong, "each result Orca said is its try's, in order, with the tries and matches so far: not %r" % wrong[:3])
     states = player.states_said()
     twice = [(k, lines) for k, lines in states if len(lines) > 1]
     check(not twice, "no pick's state was said twice: %r" % twice)
@@ -115,8 +135,6 @@ def test(start):
     whole_tries = player.tries if heard == player.tries else player.tries - 1     # as pruned above
     check(sum("shows" in line for line in said) >= 2 * whole_tries,
           "Orca said what each uncovered box shows")
-    numbered = [line for line in results(said) if re.search(r"\b(1 try|\d+ tries), (1 match|\d+ matches)\b", line)]
-    check(len(numbered) == heard, "every result Orca said gave the tries and matches (%d of %d)" % (len(numbered), heard))
     ending = ("Game Finished. %d tries, " % player.tries,) if heard == player.tries else ()   # pruned with the last result, when it was
     for words in ("Guess the matching box.", "Click on a green box.", rating) + ending:
         check(any(words in line for line in said), "Orca said %r" % words)

@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import HERE, SYSTEM_PYTHON, check, main, orca_log, spoken, with_orca
+from xsession import HERE, SYSTEM_PYTHON, check, flood_dropped, main, spoken, with_orca
 
 def results(said):
     return [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
@@ -75,17 +75,6 @@ class ListeningPlayer(KeyboardPlayer):
                 for (k, at), end in zip(self.picks, ends)]
 
 
-def flood_pruned(log):
-    """Orca, far behind, dropped events it had queued, and says so. At the
-    end of a game every box shows its contents at once, some forty events,
-    and the rating's box takes the focus a second after the last match: an
-    Orca more than that second behind finds over fifty events queued, and
-    keeps only the focus and the window's, passing over what the last try
-    uncovered, its result and "Game Finished". (Fewer events at the end
-    would spare a slow Orca.)"""
-    return "Pruning event queue due to flood" in orca_log(log)
-
-
 def test(start):
     # The press action, as a screen reader or a switch device does it.
     s = start(session_bus=True, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
@@ -119,10 +108,10 @@ def test(start):
     close_message_box(s, box)
     said = spoken(log)
     heard = len(results(said))
-    pruned = flood_pruned(log)
+    pruned = flood_dropped(log)
     check(heard == player.tries or (heard == player.tries - 1 and pruned),
           "Orca said the result of each of the %d tries, once (%d said; %s)"
-          % (player.tries, heard, "its log records a prune for a flood" if pruned else "no prune in its log"))
+          % (player.tries, heard, "its log records events dropped for a flood" if pruned else "its log records no flood"))
     due = player.results_due()[:heard]
     wrong = [(i, line, want) for i, (line, want) in enumerate(zip(results(said), due), 1) if want not in line]
     check(not wrong, "each result Orca said is its try's, in order, with the tries and matches so far: not %r" % wrong[:3])

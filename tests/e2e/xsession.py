@@ -504,6 +504,20 @@ def spoken(log):
     return [match.group(1) for match in said if match]
 
 
+def flood_dropped(log):
+    """Orca, far behind, dropped events it had queued, and says so. At the
+    end of a game every box shows its contents at once, some forty events,
+    and the rating's box takes the focus a second after the last match: an
+    Orca more than that second behind finds over fifty events queued, and
+    keeps only the focus and the window's, passing over what the last try
+    uncovered, its result and "Game Finished": when the focus arrives it
+    prunes its queue, and before that it passes over each event it takes
+    while the queue is that long. Both are in its log. (Fewer events at the
+    end would spare a slow Orca.)"""
+    said = orca_log(log)
+    return "Pruning event queue due to flood" in said or "Not processing this event due to flood" in said
+
+
 def allowed_actions(s, timeout=5):
     """What the window manager lets the player do with the game's window
     (_NET_WM_ALLOWED_ACTIONS), once it has taken the window on: the list

@@ -488,20 +488,56 @@ def end_group(leader, grace=3):
     leader.wait()
 
 
+class LogReader:
+    """A log another process writes, read as it grows: only what is new is
+    read and parsed, so that a wait polling Orca's log (megabytes by the end
+    of a game) takes next to no processor time from Orca on a busy
+    machine. Whole lines only: a line being written waits for its end."""
+
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?(\{.*\})?\s*$")
+    readers = {}
+
+    @classmethod
+    def of(cls, path):
+        if path not in cls.readers:
+            cls.readers[path] = cls(path)
+        return cls.readers[path].update()
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = b""
+        self.lines = []
+        self.said = []      # what Orca said: one text a line
+
+    def update(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.offset)
+                data = f.read()
+        except FileNotFoundError:
+            return self
+        self.offset += len(data)
+        *whole, self.partial = (self.partial + data).split(b"\n")
+        for line in whole:
+            text = line.decode(errors="replace")
+            self.lines.append(text)
+            match = self.SPEECH.search(text)
+            if match:
+                self.said.append(match.group(1))
+        return self
+
+
 def orca_log(log):
-    """Orca's debug log so far; empty before Orca has made it."""
-    try:
-        with open(log, errors="replace") as f:
-            return f.read()
-    except FileNotFoundError:
-        return ""
+    """Orca's debug log so far, its whole lines; empty before Orca has made it."""
+    return "\n".join(LogReader.of(log).lines)
 
 
 def spoken(log):
-    """What Orca has said so far, from its debug log: one text a line."""
+    """What Orca has said so far, from its debug log: one text a line (a
+    copy: the caller may keep it)."""
     # SPEECH OUTPUT: 'text' and perhaps the voice and its settings.
-    said = (re.search(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?(\{.*\})?\s*$", line) for line in orca_log(log).splitlines())
-    return [match.group(1) for match in said if match]
+    return list(LogReader.of(log).said)
 
 
 def flood_dropped(log):

@@ -1,6 +1,7 @@
 """Drives the real program as a person would: its own Xvfb, the mouse and
 keyboard through xdotool (XTEST), and screenshots read from the X server."""
 
+import collections
 import os
 import re
 import select
@@ -16,10 +17,13 @@ import zlib
 from xlib import XError, connection, parent_of, screen_image, send_delete_window, x11
 
 TITLE = "Pairwick Game"
-# The most one step may take Orca, on a busy machine where it falls behind
-# the program (docs/testing.md says what was measured), and a step slow
-# enough to be told on stdout.
-ORCA_LIMIT = 60
+# Waits on Orca (docs/testing.md says what was measured): the most one step
+# may take it, on a machine so busy that it falls far behind the program;
+# how long an Orca that has kept up with the program may go on not saying
+# what is waited for before the wait gives up; and a step slow enough to be
+# told on stdout.
+ORCA_LIMIT = 90
+ORCA_KEPT_UP = 10
 SLOW_ORCA = 5
 DESKTOP_ENTRY = "net.pairwick.PairwickGame.desktop"
 SYSTEM_PYTHON = "/usr/bin/python3"      # Debian's Python, where Orca's and pyatspi's modules are
@@ -265,7 +269,7 @@ class Session:
                                          env=self.env, stdout=out, stderr=subprocess.STDOUT)
 
         self.orca_log = log
-        self.wait_for_orca(lambda: "Startup complete" in orca_log(log), "Orca to start")
+        self.wait_for_orca(lambda: "Startup complete" in orca_log(log), "Orca to start", kept_up=None)
 
     def ended(self):
         """What has ended of the session's processes that a wait needs: the X
@@ -291,19 +295,36 @@ class Session:
         return "Orca said %s (%d lines in all)%s" % (" | ".join(repr(line) for line in said[-5:]) or "nothing",
                                                      len(said), quiet)
 
-    def wait_for_orca(self, condition, what, limit=None):
+    def wait_for_orca(self, condition, what, limit=ORCA_LIMIT, kept_up=ORCA_KEPT_UP):
         """Until condition holds on what Orca has logged. On a busy machine
-        Orca falls seconds behind the program, and catches up; limit
-        (ORCA_LIMIT unless given) is the most that a step may take it.
-        Orca's log grows all the time a game runs (the clock's label
-        changes its name every second, and Orca logs each change), so its
-        growth says nothing of the step waited for, and is not waited on.
-        Gives up at once when Orca, the program or the X server has ended;
-        a wait that took long is said on stdout, as what to look at when
-        the test slows down."""
-        limit = ORCA_LIMIT if limit is None else limit
+        Orca falls seconds behind the program, and catches up. Gives up
+        when Orca has kept up with the program (its queue taken, the last
+        event done with) for kept_up seconds on end and still not said it:
+        what the program sent by then has been heard, so the thing waited
+        for will not come; after limit seconds in any case (an Orca that
+        never catches up); and at once when Orca, the program or the X
+        server has ended. Orca's log grows all the time a game runs (the
+        clock's label changes its name every second, and Orca logs each
+        change), so its growth says nothing of the step waited for, and is
+        not waited on. kept_up=None: the program may still be starting,
+        and only limit counts. A wait that took long is said on stdout, as
+        what to look at when the test slows down."""
         start = time.monotonic()
-        wait_for(condition, what, limit, seen=self.orca_seen, gone=self.ended)
+        since = [None]      # since when Orca has kept up, without a break
+
+        def gone():
+            ended = self.ended()
+            if ended or kept_up is None:
+                return ended
+            now = time.monotonic()
+            if not LogReader.of(self.orca_log).kept_up():
+                since[0] = None
+            elif since[0] is None:
+                since[0] = now
+            elif now - since[0] >= kept_up:
+                return "Orca has kept up with the program for %d s and not said it" % kept_up
+            return None
+        wait_for(condition, what, limit, seen=self.orca_seen, gone=gone)
         took = time.monotonic() - start
         if took > SLOW_ORCA:
             print("slow: %.1f s waiting for %s" % (took, what))
@@ -509,6 +530,11 @@ class LogReader:
         self.partial = b""
         self.lines = []
         self.said = []      # what Orca said: one text a line
+        # Orca's queue, as its log tells it: when each event it queued and
+        # has not yet taken was read here, and since when it has been at
+        # the event it took last, until it logs the end of its work on it.
+        self.queued = collections.deque()
+        self.at_work_since = None
 
     def update(self):
         try:
@@ -519,13 +545,36 @@ class LogReader:
             return self
         self.offset += len(data)
         *whole, self.partial = (self.partial + data).split(b"\n")
+        now = time.monotonic()
         for line in whole:
             text = line.decode(errors="replace")
             self.lines.append(text)
             match = self.SPEECH.search(text)
             if match:
                 self.said.append(match.group(1))
+            if " - EVENT MANAGER: Queueing " in text:
+                self.queued.append(now)
+            elif " - EVENT MANAGER: Dequeued " in text:
+                if self.queued:
+                    self.queued.popleft()
+                self.at_work_since = now
+            elif text.startswith("^^^^^ PROCESS "):
+                self.at_work_since = None
+            else:
+                pruned = re.search(r"EVENT MANAGER: \d+ events pruned\. New size: (\d+)", text)
+                if pruned:      # a flood: only the focus and window events stay queued
+                    while len(self.queued) > int(pruned.group(1)):
+                        self.queued.popleft()
         return self
+
+    def kept_up(self, within=1.0):
+        """Orca has taken every event it queued, and finished its work on it,
+        or has been at it for less than within seconds: it keeps up with
+        the program. The clock's change every second is taken at once by an
+        Orca that keeps up, and does not count against that."""
+        now = time.monotonic()
+        return ((not self.queued or now - self.queued[0] < within)
+                and (self.at_work_since is None or now - self.at_work_since < within))
 
 
 def orca_log(log):
@@ -581,7 +630,7 @@ def with_orca(start, no_viewer=False, env=None):
         game_env["PATH"] = os.path.dirname(log)
     s = start(screen_reader=log, env=game_env)
     s.open_game()
-    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window", kept_up=None)
     return s, log
 
 

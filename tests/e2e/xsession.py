@@ -322,7 +322,7 @@ class Session:
             elif since[0] is None:
                 since[0] = now
             elif now - since[0] >= kept_up:
-                return "Orca has kept up with the program for %d s and not said it" % kept_up
+                return "for %d s Orca has had nothing left to do (its queue taken, no event in hand) and has not said it" % kept_up
             return None
         wait_for(condition, what, limit, seen=self.orca_seen, gone=gone)
         took = time.monotonic() - start

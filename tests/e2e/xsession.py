@@ -295,11 +295,22 @@ class Session:
         return "Orca said %s (%d lines in all)%s" % (" | ".join(repr(line) for line in said[-5:]) or "nothing",
                                                      len(said), quiet)
 
+    def orca_unread(self):
+        """How many bytes wait unread on Orca's sockets (its buses): what
+        the program sent that Orca has not even taken in, as when it is
+        stopped or blocked. None where ss (iproute2) is missing."""
+        if not shutil.which("ss"):
+            return None
+        out = subprocess.run(["ss", "-xnp"], capture_output=True, text=True, timeout=30).stdout
+        mine = "pid=%d," % self.orca.pid
+        return sum(int(line.split()[2]) for line in out.splitlines() if mine in line and line.split()[2].isdigit())
+
     def wait_for_orca(self, condition, what, limit=ORCA_LIMIT, kept_up=ORCA_KEPT_UP):
         """Until condition holds on what Orca has logged. On a busy machine
         Orca falls seconds behind the program, and catches up. Gives up
         when Orca has kept up with the program (its queue taken, the last
-        event done with) for kept_up seconds on end and still not said it:
+        event done with, nothing unread on its sockets, looked at twice a
+        second) for kept_up seconds on end and still not said it:
         what the program sent by then has been heard, so the thing waited
         for will not come; after limit seconds in any case (an Orca that
         never catches up); and at once when Orca, the program or the X
@@ -311,18 +322,24 @@ class Session:
         what to look at when the test slows down."""
         start = time.monotonic()
         since = [None]      # since when Orca has kept up, without a break
+        sockets_read = [0]  # when its sockets were looked at last
 
         def gone():
             ended = self.ended()
             if ended or kept_up is None:
                 return ended
             now = time.monotonic()
-            if not LogReader.of(self.orca_log).kept_up():
+            idle = LogReader.of(self.orca_log).kept_up()
+            if idle and now - sockets_read[0] >= 0.5:
+                sockets_read[0] = now
+                idle = not self.orca_unread()
+            if not idle:
                 since[0] = None
             elif since[0] is None:
                 since[0] = now
             elif now - since[0] >= kept_up:
-                return "for %d s Orca has had nothing left to do (its queue taken, no event in hand) and has not said it" % kept_up
+                return ("for %d s Orca has had nothing left to do (its queue taken, no event in hand, nothing unread)"
+                        " and has not said it" % kept_up)
             return None
         wait_for(condition, what, limit, seen=self.orca_seen, gone=gone)
         took = time.monotonic() - start

@@ -1,10 +1,8 @@
 """A player that knows nothing of the board: it clicks boxes with the mouse
 and remembers from screenshots what each uncovered box showed."""
 
-import time
-
 from faces import faces_on_screen
-from xsession import Failure, TITLE, check
+from xsession import Failure, TITLE, check, wait_for
 
 BOX_BACK = (192, 255, 192)
 FRAME_BACK = (255, 255, 192)
@@ -119,15 +117,13 @@ def start_game(s):
 
 def wait_for_message_box(s, timeout=10):
     """The window of a message box: titled as the game's window, but not it."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    def other():
         found = s.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE, check_rc=False).split()
         others = [int(w) for w in found if int(w) != s.window]
-        if others:
-            check(True, "a message box titled %r appears" % TITLE)
-            return others[0]
-        time.sleep(0.05)
-    raise Failure("no message box titled %r appeared" % TITLE)
+        return others[0] if others else None
+    box = wait_for(other, "a message box titled %r" % TITLE, timeout, gone=s.ended)
+    check(True, "a message box titled %r appears" % TITLE)
+    return box
 
 
 def close_message_box(s, box):
@@ -170,8 +166,12 @@ class KeyboardPlayer(Player):
                 return k
         return None
 
+    def focus_seen(self, shot):
+        k = self.focused_box(shot)
+        return "the focus frame on box %d" % k if k else "no focus frame on the board"
+
     def wait_for_focus(self, what):
-        shot = self.s.expect_screen(lambda shot: self.focused_box(shot), what)
+        shot = self.s.expect_screen(lambda shot: self.focused_box(shot), what, seen=self.focus_seen)
         return self.focused_box(shot)
 
     def arrive(self, k, key):
@@ -211,8 +211,13 @@ class KeyboardPlayer(Player):
         if target not in way:
             raise Failure("box %d cannot be reached with the arrows" % target)
         for key, there in way[target]:
+            self.moving(there)
             self.s.key(key)
-            self.s.expect_screen(lambda shot: self.focused_box(shot) == there, "%s: the focus frame on box %d" % (key, there))
+            self.s.expect_screen(lambda shot: self.focused_box(shot) == there, "%s: the focus frame on box %d" % (key, there),
+                                 seen=self.focus_seen)
+
+    def moving(self, there):
+        """Called before each key that moves the focus, to box there."""
 
     def press(self, k):
         self.go_to(k)

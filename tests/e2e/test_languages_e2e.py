@@ -21,7 +21,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 from player import KeyboardPlayer, wait_for_message_box, close_message_box, BOX_BACK, box_origin
-from xsession import check, fake_opener, main, opener_arguments, spoken, with_orca
+from xsession import check, fake_opener, flood_dropped, main, opener_arguments, spoken, wait_for, with_orca
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
@@ -149,8 +149,13 @@ def a_game_in(start, language):
     s.wait_for_orca(lambda: heard(spoken(log), rating), "%s: Orca to say the rating %r" % (language, rating))
     close_message_box(s, box)
     said = spoken(log)
-    for text in (tr("Message line", "Click on a green box."), tr("Message line", "Guess the matching box."),
-                 tr("Message line", "Game Finished"), tr.counted("%n tries", player.tries)):
+    ending = (tr("Message line", "Game Finished"), tr.counted("%n tries", player.tries))
+    if not all(heard(said, text) for text in ending) and flood_dropped(log):
+        # An Orca far behind at the end passes over the last result and the
+        # end for the flood of boxes shown (as the Orca test says).
+        print("note: %s: Orca dropped the end of the game for a flood, as its log records" % language)
+        ending = ()
+    for text in (tr("Message line", "Click on a green box."), tr("Message line", "Guess the matching box.")) + ending:
         check(heard(said, text), "%s: Orca said %r" % (language, text))
     counts = [line for line in player.results_heard()
               if re.search(r"\b\d+ \w+, \d+ \w+\b", line)]
@@ -183,14 +188,15 @@ def a_game_in(start, language):
 def settled_window(s):
     """The window once it has drawn itself whole: the same in two screenshots
     in a row, the board's last box drawn."""
-    last = None
-    while True:
+    last = [None]
+
+    def same_twice():
         shot = s.expect_screen(lambda shot: any(p != BOX_BACK for p in s.client_region(shot, *box_origin(20), 66, 66)),
                                "the window has drawn its board")
-        screen = s.client_region(shot, 0, 0, 387, 481)
-        if screen == last:
-            return screen
-        last = screen
+        screen, before = s.client_region(shot, 0, 0, 387, 481), last[0]
+        last[0] = screen
+        return screen if screen == before else None
+    return wait_for(same_twice, "the window to look the same in two screenshots in a row", 10)
 
 
 def english_screens(start):

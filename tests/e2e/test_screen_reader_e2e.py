@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import HERE, SYSTEM_PYTHON, check, main, orca_log, spoken, with_orca
+from xsession import HERE, SYSTEM_PYTHON, check, flood_dropped, main, spoken, with_orca
 
 def results(said):
     return [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
@@ -24,20 +24,48 @@ class ListeningPlayer(KeyboardPlayer):
     as a player who cannot see the board does."""
 
     def __init__(self, session, log):
+        """Made before the keys that bring the focus to the board."""
         super().__init__(session)
         self.log = log
         self.picks = []     # (box, where in what Orca said the pick came)
+        self.matched = []   # each try's outcome, as the player saw it
+        # Where in what Orca said the focus's arrival on the box it has now
+        # counts from: the last moment something could move it there.
+        self.moved_at = len(spoken(log))
+
+    def moving(self, there):
+        self.moved_at = len(spoken(self.log))
 
     def press(self, k):
         """Goes there and listens: the box is heard arriving before it is
-        picked, as a player who cannot see it hears it first."""
-        mark = len(spoken(self.log))
+        picked, as a player who cannot see it hears it first. The arrival
+        counts from the player's last key on the way or, when the focus was
+        there already, from what last moved it: the pick before (a pair
+        taken off hands the focus to a box nearby by itself, and Orca may
+        say that box before the player looks), or the keys that brought it
+        to the board."""
         self.go_to(k)
-        since = mark if not self.picks or self.picks[-1][0] != k else self.picks[-1][1]
+        since = self.moved_at
         self.s.wait_for_orca(lambda: any(re.match(r"Box %d push button\b" % k, line) for line in spoken(self.log)[since:]),
-                             "Orca to present box %d before it is picked" % k)
-        self.picks.append((k, len(spoken(self.log))))
+                             "Orca to present box %d before it is picked (try %d)" % (k, self.tries + 1))
+        self.moved_at = len(spoken(self.log))
+        self.picks.append((k, self.moved_at))
         self.s.key("space")
+
+    def play_try(self):
+        super().play_try()
+        a, b = self.last_try
+        self.matched.append(self.seen[a] == self.seen[b])
+
+    def results_due(self):
+        """What each try's result says, with its counts, in order."""
+        due = []
+        for tries, matched in enumerate(self.matched, 1):
+            matches = sum(self.matched[:tries])
+            due.append("%s %s, %s" % ("You found a match!" if matched else "Sorry, try again.",
+                                      "1 try" if tries == 1 else "%d tries" % tries,
+                                      "1 match" if matches == 1 else "%d matches" % matches))
+        return due
 
     def states_said(self):
         """For each pick, the lines that said its new state, up to the next pick."""
@@ -45,17 +73,6 @@ class ListeningPlayer(KeyboardPlayer):
         ends = [at for _, at in self.picks[1:]] + [len(said)]
         return [(k, [line for line in said[at:end] if re.search(r"\bBox %d\b.*\bshows\b" % k, line)])
                 for (k, at), end in zip(self.picks, ends)]
-
-
-def flood_pruned(log):
-    """Orca, far behind, dropped events it had queued, and says so. At the
-    end of a game every box shows its contents at once, some forty events,
-    and the rating's box takes the focus a second after the last match: an
-    Orca more than that second behind finds over fifty events queued, and
-    keeps only the focus and the window's, passing over what the last try
-    uncovered, its result and "Game Finished". (Fewer events at the end
-    would spare a slow Orca.)"""
-    return "Pruning event queue due to flood" in orca_log(log)
 
 
 def test(start):
@@ -81,8 +98,8 @@ def test(start):
     s.wait_for_orca(lambda: any("Game paused." in line for line in spoken(log)), "Orca to say the game is paused")
     s.key("alt+r")
     s.wait_for_orca(lambda: any("Game resumed." in line for line in spoken(log)), "Orca to say the game goes on")
-    s.key(*["Tab"] * 5)
     player = ListeningPlayer(s, log)
+    s.key(*["Tab"] * 5)
     player.wait_for_focus("Tab brings the focus to the board")
     player.win()
     rating = rating_for(player.tries)
@@ -91,9 +108,13 @@ def test(start):
     close_message_box(s, box)
     said = spoken(log)
     heard = len(results(said))
-    check(heard == player.tries or (heard == player.tries - 1 and flood_pruned(log)),
-          "Orca said the result of each of the %d tries, once (%d said%s)"
-          % (player.tries, heard, "; it pruned its queue for a flood at the end" if heard < player.tries else ""))
+    pruned = flood_dropped(log)
+    check(heard == player.tries or (heard == player.tries - 1 and pruned),
+          "Orca said the result of each of the %d tries, once (%d said; %s)"
+          % (player.tries, heard, "its log records events dropped for a flood" if pruned else "its log records no flood"))
+    due = player.results_due()[:heard]
+    wrong = [(i, line, want) for i, (line, want) in enumerate(zip(results(said), due), 1) if want not in line]
+    check(not wrong, "each result Orca said is its try's, in order, with the tries and matches so far: not %r" % wrong[:3])
     states = player.states_said()
     twice = [(k, lines) for k, lines in states if len(lines) > 1]
     check(not twice, "no pick's state was said twice: %r" % twice)
@@ -103,8 +124,6 @@ def test(start):
     whole_tries = player.tries if heard == player.tries else player.tries - 1     # as pruned above
     check(sum("shows" in line for line in said) >= 2 * whole_tries,
           "Orca said what each uncovered box shows")
-    numbered = [line for line in results(said) if re.search(r"\b(1 try|\d+ tries), (1 match|\d+ matches)\b", line)]
-    check(len(numbered) == heard, "every result Orca said gave the tries and matches (%d of %d)" % (len(numbered), heard))
     ending = ("Game Finished. %d tries, " % player.tries,) if heard == player.tries else ()   # pruned with the last result, when it was
     for words in ("Guess the matching box.", "Click on a green box.", rating) + ending:
         check(any(words in line for line in said), "Orca said %r" % words)
@@ -127,8 +146,9 @@ def test(start):
     # is no answer), round the four kinds.
     s, log = with_orca(start)
     for kind in ("Match Symbols", "Match Shapes", "Match Crossed Lines", "Match Digits"):
+        before = len(spoken(log))
         s.key("alt+c")
-        s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)),
+        s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)[before:]),
                         "Orca to say %r on Alt+C" % kind)
     # Abort redraws the whole board at once, and still its result is heard.
     start_game(s)

@@ -1,8 +1,10 @@
 """Drives the real program as a person would: its own Xvfb, the mouse and
 keyboard through xdotool (XTEST), and screenshots read from the X server."""
 
+import collections
 import os
 import re
+import select
 import shutil
 import signal
 import struct
@@ -15,6 +17,14 @@ import zlib
 from xlib import XError, connection, parent_of, screen_image, send_delete_window, x11
 
 TITLE = "Pairwick Game"
+# Waits on Orca (docs/testing.md says what was measured): the most one step
+# may take it, on a machine so busy that it falls far behind the program;
+# how long an Orca that has kept up with the program may go on not saying
+# what is waited for before the wait gives up; and a step slow enough to be
+# told on stdout.
+ORCA_LIMIT = 90
+ORCA_KEPT_UP = 10
+SLOW_ORCA = 5
 DESKTOP_ENTRY = "net.pairwick.PairwickGame.desktop"
 SYSTEM_PYTHON = "/usr/bin/python3"      # Debian's Python, where Orca's and pyatspi's modules are
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -28,6 +38,47 @@ def check(condition, what):
     if not condition:
         raise Failure(what)
     print("ok:", what)
+
+
+def wait_for(condition, what, limit, seen=None, gone=None, interval=0.05):
+    """Polls condition until it gives something true, and returns that.
+    Every wait of the end-to-end tests comes here, and each has an end: it
+    gives up after limit seconds, or at once when gone() says what ended
+    that it needed (the program, Orca, the X server), with a Failure that
+    names the step (what: the thing waited for) and, from seen(), what was
+    there last."""
+    start = time.monotonic()
+    while True:
+        value = condition()
+        if value:
+            return value
+        ended = gone() if gone else None
+        waited = time.monotonic() - start
+        if ended or waited > limit:
+            why = ended or "not after %.0f s" % waited
+            try:
+                last = seen() if seen else None
+            except Exception as e:      # what the description needed may be gone too
+                last = "(could not be told: %s)" % e
+            raise Failure("waiting for %s: %s%s" % (what, why, "; last seen: %s" % last if last else ""))
+        time.sleep(interval)
+
+
+def read_line_from(fd, what, limit=30):
+    """A line a process we started writes to a pipe (a display number, a
+    bus address): waits for it for limit seconds at most, and not at all
+    once the process has closed the pipe (ended)."""
+    data = b""
+    deadline = time.monotonic() + limit
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Failure("%s: nothing after %d s" % (what, limit))
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise Failure("%s: it ended first%s" % (what, " after writing %r" % data.decode() if data else ""))
+        data += chunk
+    return data.decode().strip()
 
 
 class Screenshot:
@@ -138,14 +189,15 @@ def start_xvfb(size="800x700", log=None):
         ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=log or subprocess.DEVNULL)
     os.close(write_fd)
-    number = b""
-    with os.fdopen(read_fd, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                raise Failure("Xvfb did not start")
-            number += chunk
-    return xvfb, ":" + number.decode().strip()
+    try:
+        number = read_line_from(read_fd, "Xvfb to say its display")
+    except Failure:
+        xvfb.kill()
+        xvfb.wait()
+        raise
+    finally:
+        os.close(read_fd)
+    return xvfb, ":" + number
 
 
 class Session:
@@ -201,16 +253,15 @@ class Session:
                                     pass_fds=(write_fd,), env=self.env, start_new_session=True,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
-        with os.fdopen(read_fd) as pipe:
-            address = pipe.readline().strip()
-        if not address:
-            raise Failure("dbus-daemon started no session bus")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        try:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(read_fd, "dbus-daemon to say its session bus's address")
+        finally:
+            os.close(read_fd)
 
     def start_orca(self, log):
         prefs = os.path.join(self.folder, "orca-prefs")
         os.mkdir(prefs)
-        output = os.path.join(self.folder, "orca.out")
+        output = self.orca_output = os.path.join(self.folder, "orca.out")
         # No speech server: the log has what Orca would say all the same.
         with open(output, "w") as out:
             self.orca = subprocess.Popen([SYSTEM_PYTHON, os.path.join(HERE, "orca_launcher.py"), "--disable", "speech",
@@ -218,49 +269,103 @@ class Session:
                                          env=self.env, stdout=out, stderr=subprocess.STDOUT)
 
         self.orca_log = log
+        self.wait_for_orca(lambda: "Startup complete" in orca_log(log), "Orca to start", kept_up=None)
 
-        def started():
-            if self.orca.poll() is not None:
-                with open(output, errors="replace") as f:
-                    raise Failure("Orca ended with status %d before it started: %s"
-                                  % (self.orca.returncode, f.read().strip()[-500:]))
-            return "Startup complete" in orca_log(log)
-        self.wait_for_orca(started, "Orca to start")
+    def ended(self):
+        """What has ended of the session's processes that a wait needs: the X
+        server, Orca, the program (once started); None while all run."""
+        if self.xvfb.poll() is not None:
+            return "Xvfb ended with status %s%s" % (self.xvfb.returncode, self.xvfb_trouble())
+        if self.orca and self.orca.poll() is not None:
+            with open(self.orca_output, errors="replace") as f:
+                return "Orca ended with status %s: %s" % (self.orca.returncode, f.read().strip()[-500:])
+        if self.game and self.game.poll() is not None:
+            return "the program ended with status %s" % self.game.returncode
+        return None
 
-    def wait_for_orca(self, condition, what, quiet=30):
-        """Until condition holds, for as long as Orca is at work: on a busy
-        machine it falls far behind, but its debug log grows with every
-        event it takes. Orca silent for quiet seconds has stopped."""
-        size = -1
-        deadline = time.monotonic() + quiet
-        while not condition():
-            try:
-                now = os.path.getsize(self.orca_log)
-            except FileNotFoundError:
-                now = 0
-            if now != size:
-                size, deadline = now, time.monotonic() + quiet
-            elif time.monotonic() > deadline:
-                raise Failure("timed out waiting for %s: Orca has done nothing for %d s" % (what, quiet))
-            time.sleep(0.05)
+    def orca_seen(self):
+        """What Orca said last, and when it last wrote anything to its log."""
+        said = spoken(self.orca_log)
+        lines = orca_log(self.orca_log).rstrip().splitlines()
+        if lines:       # the log is written a line at a time: its time is its last line's
+            ago = time.time() - os.path.getmtime(self.orca_log)
+            quiet = "; Orca last wrote to its log %.1f s ago: %r" % (ago, lines[-1][:200])
+        else:
+            quiet = "; Orca's log is empty"
+        return "Orca said %s (%d lines in all)%s" % (" | ".join(repr(line) for line in said[-5:]) or "nothing",
+                                                     len(said), quiet)
+
+    def orca_unread(self):
+        """How many bytes wait unread on Orca's sockets (its buses): what
+        the program sent that Orca has not even taken in, as when it is
+        stopped or blocked. None where ss (iproute2) is missing."""
+        if not shutil.which("ss"):
+            return None
+        out = subprocess.run(["ss", "-xnp"], capture_output=True, text=True, timeout=30).stdout
+        mine = "pid=%d," % self.orca.pid
+        return sum(int(line.split()[2]) for line in out.splitlines() if mine in line and line.split()[2].isdigit())
+
+    def wait_for_orca(self, condition, what, limit=ORCA_LIMIT, kept_up=ORCA_KEPT_UP):
+        """Until condition holds on what Orca has logged. On a busy machine
+        Orca falls seconds behind the program, and catches up. Gives up
+        when Orca has kept up with the program (its queue taken, the last
+        event done with, nothing unread on its sockets, looked at twice a
+        second) for kept_up seconds on end and still not said it:
+        what the program sent by then has been heard, so the thing waited
+        for will not come; after limit seconds in any case (an Orca that
+        never catches up); and at once when Orca, the program or the X
+        server has ended. Orca's log grows all the time a game runs (the
+        clock's label changes its name every second, and Orca logs each
+        change), so its growth says nothing of the step waited for, and is
+        not waited on. kept_up=None: the program may still be starting,
+        and only limit counts. A wait that took long is said on stdout, as
+        what to look at when the test slows down."""
+        start = time.monotonic()
+        since = [None]      # since when Orca has kept up, without a break
+        sockets_read = [0]  # when its sockets were looked at last
+
+        def gone():
+            ended = self.ended()
+            if ended or kept_up is None:
+                return ended
+            now = time.monotonic()
+            idle = LogReader.of(self.orca_log).kept_up()
+            if idle and now - sockets_read[0] >= 0.5:
+                sockets_read[0] = now
+                idle = not self.orca_unread()
+            if not idle:
+                since[0] = None
+            elif since[0] is None:
+                since[0] = now
+            elif now - since[0] >= kept_up:
+                return ("for %d s Orca has had nothing left to do (its queue taken, no event in hand, nothing unread)"
+                        " and has not said it" % kept_up)
+            return None
+        wait_for(condition, what, limit, seen=self.orca_seen, gone=gone)
+        took = time.monotonic() - start
+        if took > SLOW_ORCA:
+            print("slow: %.1f s waiting for %s" % (took, what))
 
     def run(self, *args, check_rc=True):
-        result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
+        try:
+            result = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s did not end in 30 s" % " ".join(args))
         if check_rc and result.returncode != 0:
             raise Failure("%s failed: %s" % (" ".join(args), result.stderr.strip()))
         return result.stdout
 
     def wait_for_window(self, title=TITLE, timeout=15):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        def gone():
             if self.game.poll() is not None:
-                raise Failure("the program ended with status %s before its window mapped%s"
-                              % (self.game.returncode, self.xvfb_trouble()))
+                return ("the program ended with status %s before its window mapped%s"
+                        % (self.game.returncode, self.xvfb_trouble()))
+            return self.ended()
+
+        def mapped():
             out = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title, check_rc=False).split()
-            if out:
-                return int(out[0])
-            time.sleep(0.05)
-        raise Failure("no window titled %r mapped" % title)
+            return int(out[0]) if out else None
+        return wait_for(mapped, "a window titled %r to map" % title, timeout, gone=gone)
 
     def xvfb_trouble(self):
         """What the X server said, if it died or complained: for a program
@@ -328,31 +433,36 @@ class Session:
     def client_region(self, shot, x, y, w, h):
         return shot.region(self.origin[0] + x, self.origin[1] + y, w, h)
 
-    def expect_screen(self, condition, what, timeout=10):
-        """Screenshots until condition(shot) holds: the program paints in its own time."""
-        deadline = time.monotonic() + timeout
-        while True:
-            shot = self.screenshot()
-            if condition(shot):
-                check(True, what)
-                return shot
-            if time.monotonic() > deadline:
-                raise Failure(what)
-            time.sleep(0.05)
+    def expect_screen(self, condition, what, timeout=10, seen=None):
+        """Screenshots until condition(shot) holds: the program paints in its
+        own time. seen(shot): what the last screenshot showed, for the
+        failure."""
+        last = []
+
+        def shown():
+            last[:] = [self.screenshot()]
+            return condition(last[0])
+
+        def described():
+            said = [seen(last[0])] if seen and last else []
+            if self.game and self.game.poll() is not None:
+                said.append("the program had ended with status %s" % self.game.returncode)
+            return "; ".join(said)
+
+        def gone():
+            return "Xvfb ended with status %s" % self.xvfb.returncode if self.xvfb.poll() is not None else None
+        wait_for(shown, what, timeout, seen=described, gone=gone)
+        check(True, what)
+        return last[0]
 
     def wait_until(self, condition, what, timeout=5):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        raise Failure("timed out waiting for " + what)
+        wait_for(condition, what, timeout)
 
     def wait_for_exit(self, timeout=10):
         try:
             return self.game.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end")
+            raise Failure("waiting for the program to end: it still runs after %d s" % timeout)
 
     def close(self):
         if self.game and self.game.poll() is None:
@@ -374,7 +484,23 @@ class Session:
         self.xvfb.terminate()
         self.xvfb.wait()
         self.xvfb_log.close()
+        keep_logs(self.folder, self.orca_log)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def keep_logs(folder, orca_log):
+    """With PAIRWICK_E2E_KEEP set to a folder, what a session logged (the X
+    server's log, Orca's output and its debug log) is copied there before
+    it goes, one folder a session, for reading a failure afterwards."""
+    keep = os.environ.get("PAIRWICK_E2E_KEEP")
+    if not keep:
+        return
+    name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+    target = tempfile.mkdtemp(prefix="%s-%s-" % (name, time.strftime("%H%M%S")), dir=os.makedirs(keep, exist_ok=True) or keep)
+    logs = [os.path.join(folder, f) for f in ("xvfb.log", "orca.out")] + ([orca_log] if orca_log else [])
+    for path in logs:
+        if os.path.isfile(path):
+            shutil.copy(path, target)
 
 
 def end_group(leader, grace=3):
@@ -400,32 +526,115 @@ def end_group(leader, grace=3):
     leader.wait()
 
 
+class LogReader:
+    """A log another process writes, read as it grows: only what is new is
+    read and parsed, so that a wait polling Orca's log (megabytes by the end
+    of a game) takes next to no processor time from Orca on a busy
+    machine. Whole lines only: a line being written waits for its end."""
+
+    SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?(\{.*\})?\s*$")
+    readers = {}
+
+    @classmethod
+    def of(cls, path):
+        if path not in cls.readers:
+            cls.readers[path] = cls(path)
+        return cls.readers[path].update()
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = b""
+        self.lines = []
+        self.said = []      # what Orca said: one text a line
+        # Orca's queue, as its log tells it: when each event it queued and
+        # has not yet taken was read here, and since when it has been at
+        # the event it took last, until it logs the end of its work on it.
+        self.queued = collections.deque()
+        self.at_work_since = None
+
+    def update(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.offset)
+                data = f.read()
+        except FileNotFoundError:
+            return self
+        self.offset += len(data)
+        *whole, self.partial = (self.partial + data).split(b"\n")
+        now = time.monotonic()
+        for line in whole:
+            text = line.decode(errors="replace")
+            self.lines.append(text)
+            match = self.SPEECH.search(text)
+            if match:
+                self.said.append(match.group(1))
+            if " - EVENT MANAGER: Queueing " in text:
+                self.queued.append(now)
+            elif " - EVENT MANAGER: Dequeued " in text:
+                if self.queued:
+                    self.queued.popleft()
+                self.at_work_since = now
+            elif text.startswith("^^^^^ PROCESS "):
+                self.at_work_since = None
+            else:
+                pruned = re.search(r"EVENT MANAGER: \d+ events pruned\. New size: (\d+)", text)
+                if pruned:      # a flood: only the focus and window events stay queued
+                    while len(self.queued) > int(pruned.group(1)):
+                        self.queued.popleft()
+        return self
+
+    def kept_up(self, within=1.0):
+        """Orca has taken every event it queued, and finished its work on it,
+        or has been at it for less than within seconds: it keeps up with
+        the program. The clock's change every second is taken at once by an
+        Orca that keeps up, and does not count against that."""
+        now = time.monotonic()
+        return ((not self.queued or now - self.queued[0] < within)
+                and (self.at_work_since is None or now - self.at_work_since < within))
+
+
 def orca_log(log):
-    """Orca's debug log so far; empty before Orca has made it."""
-    try:
-        with open(log, errors="replace") as f:
-            return f.read()
-    except FileNotFoundError:
-        return ""
+    """Orca's debug log so far, its whole lines; empty before Orca has made it."""
+    return "\n".join(LogReader.of(log).lines)
 
 
 def spoken(log):
-    """What Orca has said so far, from its debug log: one text a line."""
+    """What Orca has said so far, from its debug log: one text a line (a
+    copy: the caller may keep it)."""
     # SPEECH OUTPUT: 'text' and perhaps the voice and its settings.
-    said = (re.search(r"SPEECH OUTPUT: '(.*)'( voice=\S+)?(\{.*\})?\s*$", line) for line in orca_log(log).splitlines())
-    return [match.group(1) for match in said if match]
+    return list(LogReader.of(log).said)
 
 
-def allowed_actions(s):
+def flood_dropped(log):
+    """Orca, far behind, dropped events it had queued, and says so. At the
+    end of a game every box shows its contents at once, some forty events,
+    and the rating's box takes the focus a second after the last match: an
+    Orca more than that second behind finds over fifty events queued, and
+    keeps only the focus and the window's, passing over what the last try
+    uncovered, its result and "Game Finished": when the focus arrives it
+    prunes its queue, and before that it passes over each event it takes
+    while the queue is that long. Both are in its log. (Fewer events at the
+    end would spare a slow Orca.)"""
+    said = orca_log(log)
+    return "Pruning event queue due to flood" in said or "Not processing this event due to flood" in said
+
+
+def allowed_actions(s, timeout=5):
     """What the window manager lets the player do with the game's window
-    (_NET_WM_ALLOWED_ACTIONS), once it has taken the window on."""
-    actions = ""
-    for _ in range(50):
-        actions = s.run("xprop", "-id", str(s.window), "_NET_WM_ALLOWED_ACTIONS")
-        if "_NET_WM_ACTION_CLOSE" in actions:
-            break
-        time.sleep(0.1)
-    return actions
+    (_NET_WM_ALLOWED_ACTIONS), once it has taken the window on: the list
+    once it holds close, or as it is after timeout seconds, for the caller
+    to judge."""
+    actions = [""]
+
+    def holds_close():
+        actions[0] = s.run("xprop", "-id", str(s.window), "_NET_WM_ALLOWED_ACTIONS")
+        return "_NET_WM_ACTION_CLOSE" in actions[0]
+    try:
+        wait_for(holds_close, "the window manager to allow closing the window", timeout, interval=0.1)
+    except Failure:
+        pass
+    return actions[0]
 
 
 def with_orca(start, no_viewer=False, env=None):
@@ -438,7 +647,7 @@ def with_orca(start, no_viewer=False, env=None):
         game_env["PATH"] = os.path.dirname(log)
     s = start(screen_reader=log, env=game_env)
     s.open_game()
-    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window")
+    s.wait_for_orca(lambda: "Pairwick Game frame." in spoken(log), "Orca to present the game's window", kept_up=None)
     return s, log
 
 
@@ -454,9 +663,7 @@ def fake_opener(folder, record):
 
 def opener_arguments(record, timeout=10):
     """What the fake opener was handed, once it has run: bytes, one to a line."""
-    deadline = time.monotonic() + timeout
-    while not os.path.exists(record) and time.monotonic() < deadline:
-        time.sleep(0.05)
+    wait_for(lambda: os.path.exists(record), "the opener to run (its record %s)" % os.path.basename(record), timeout)
     with open(record, "rb") as f:
         return f.read().splitlines()
 
@@ -466,15 +673,13 @@ def copied_text(session, window, at):
     its own, Ctrl+A and Ctrl+C, read back from the clipboard."""
     session.focus(window)
     left, top = session.geometry(window)[:2]
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
+
+    def copied():
         session.click_on_screen(left + at[0], top + at[1])
         session.key("ctrl+a", "ctrl+c")
-        copied = session.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
-        if copied.strip():
-            return copied
-        time.sleep(0.1)
-    raise Failure("the text of window %s could not be copied" % window)
+        text = session.run("xclip", "-o", "-selection", "clipboard", check_rc=False)
+        return text if text.strip() else None
+    return wait_for(copied, "the text of window %s to be copied" % window, 10, interval=0.1)
 
 
 def main(test):

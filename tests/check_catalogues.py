@@ -7,7 +7,9 @@ lupdate, run on a copy of each catalogue as the build's update_translations
 runs it, changes no byte: no text of the game's code is missing from a
 catalogue and none is left in one that the code no longer has. A
 language's catalogue, which ships, has no entry unfinished, left over
-(vanished or obsolete) or empty."""
+(vanished or obsolete) or empty. Each catalogue's language block names
+the code of its file (pairwick_sv.ts says language="sv", not "sv_SE"):
+the game goes by the file's code, Qt's plural rules by the block."""
 
 import os
 import shutil
@@ -60,6 +62,15 @@ def incomplete_entries(catalogue):
     return problems
 
 
+def language_differs(catalogue):
+    name = os.path.basename(catalogue)
+    code = name[len("pairwick_"):-len(".ts")] if name.startswith("pairwick_") else None
+    said = ET.parse(catalogue).getroot().get("language")
+    if code is not None and said != code:
+        return ['its language block says language="%s", its file\'s code is "%s": set language="%s"' % (said, code, code)]
+    return []
+
+
 def main():
     lupdate, source_list = sys.argv[1], sys.argv[2]
     catalogues = groups(sys.argv[3:])
@@ -68,6 +79,7 @@ def main():
         for group, (files, options) in catalogues.items():
             for catalogue in files:
                 problems = changes_by_lupdate(lupdate, source_list, catalogue, options, scratch)
+                problems += language_differs(catalogue)
                 if group == "languages":
                     problems += incomplete_entries(catalogue)
                 failures += ["%s: %s" % (os.path.basename(catalogue), p) for p in problems]

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <map>
 
@@ -42,10 +43,19 @@ QString withoutMnemonic(QString caption)
 
 QString accessKey(const QString& caption) { return QKeySequence::mnemonic(caption).toString(); }
 
+QString sourceOf(const QString& language)
+{
+    return language == "sv" ? QStringLiteral(SWEDISH_SOURCE) : QStringLiteral(PAIRWICK_SOURCE_FOLDER "/translations/pairwick_%1.ts").arg(language);
+}
+
 // CLDR's plural categories of 0, 1, 2, 5, 21 and 1000, as each language's
-// grammar has them: the same letter, the same form of the word.
+// grammar has them: z zero, o one, t two, f few, m many, x other. A
+// catalogue holds one form for each of its language's categories, in
+// that order (Qt's). Two forms may well be spelled alike ("1 försök",
+// "2 försök").
+const QString kCategoryOrder = QStringLiteral("zotfmx");
 const std::map<QString, QString> kPluralCategories = {
-    {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"},
+    {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"}, {"sv", "xoxxxx"},
     {"fr", "ooxxxx"}, {"pt_BR", "ooxxxx"},
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
     {"ru", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
@@ -63,7 +73,30 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"pl", {"0 prób", "1 próba", "2 próby", "5 prób", "21 prób", "1000 prób"}},
     {"pt_BR", {"Jogadas: 0", "Jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
+    {"sv", {"0 försök", "1 försök", "2 försök", "5 försök", "21 försök", "1000 försök"}},
 };
+
+// The plural forms a catalogue's source gives a counted text, in order.
+QStringList numerusForms(const QString& ts, const QString& context, const QString& source)
+{
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    QString inContext, inSource;
+    QStringList forms;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == u"message") {
+            if (inContext == context && inSource == source) return forms;
+            forms.clear();
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (xml.name() == u"name") inContext = xml.readElementText();
+            else if (xml.name() == u"source") inSource = xml.readElementText();
+            else if (xml.name() == u"numerusform") forms << xml.readElementText();
+        }
+    }
+    return {};
+}
 
 // The statistics' captions, each with the number beside it.
 const std::pair<const char*, const char*> kStatistics[] = {
@@ -208,6 +241,7 @@ private slots:
     {
         h.reset();
         ui::useCatalogue("");   // back to English
+        ui::useToolkitCatalogue("");
     }
 
     void everyLanguageIsShipped()
@@ -317,32 +351,36 @@ private slots:
     void countsTakeTheLanguagesPluralForms_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+        QTest::addColumn<QString>("catalogue");
+        for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language << catalogueOf(language);
+        // Not shipped: a language whose forms are at times alike.
+        QTest::newRow("sv, a catalogue of the test's own") << "sv" << QStringLiteral(SWEDISH_CATALOGUE);
     }
     void countsTakeTheLanguagesPluralForms()
     {
         QFETCH(QString, language);
+        QFETCH(QString, catalogue);
         QVERIFY2(kPluralCategories.count(language) && kTriesSaid.count(language), "a new language: add it to the two tables");
-        QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        QVERIFY(ui::useCatalogue(catalogue.toStdString()));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(QString::fromStdString(ui::text(core::CountedText{"Speech", "%n tries"}, kCounts[i])), kTriesSaid.at(language)[i]);
+        // Each count in the form its category has in the catalogue: the
+        // language's categories, in their order, whatever rules Qt took
+        // from the catalogue's language block.
         const QString categories = kPluralCategories.at(language);
+        QString present;
+        for (const QChar category : kCategoryOrder)
+            if (categories.contains(category)) present += category;
         for (const char* counted : {"%n tries", "%n matches", "%n seconds", "%n minutes"}) {
-            std::map<QChar, QString> formOf;
+            const QStringList forms = numerusForms(sourceOf(language), "Speech", counted);
+            QVERIFY2(forms.size() == present.size(),
+                     qPrintable(QStringLiteral("%1 has %2 forms, the language %3 (%4)").arg(counted).arg(forms.size()).arg(present.size()).arg(forms.join(" | "))));
             for (int i = 0; i < 6; ++i) {
                 const QString said = QString::fromStdString(ui::text(core::CountedText{"Speech", counted}, kCounts[i]));
-                const QString number = QString::number(kCounts[i]);
-                QVERIFY2(said.contains(number), qPrintable(said));
-                QString form = said;
-                form.replace(number, QLatin1String("#"));
-                if (!formOf.count(categories[i])) formOf[categories[i]] = form;
-                QVERIFY2(formOf[categories[i]] == form,
-                         qPrintable(QStringLiteral("%1: \"%2\" for %3, not \"%4\"").arg(counted, said).arg(kCounts[i]).arg(formOf[categories[i]])));
+                QString form = forms[present.indexOf(categories[i])];
+                form.replace(QLatin1String("%n"), QString::number(kCounts[i]));
+                QVERIFY2(said == form, qPrintable(QStringLiteral("%1: \"%2\" for %3, not \"%4\"").arg(counted, said).arg(kCounts[i]).arg(form)));
             }
-            QStringList forms;
-            for (const auto& [category, form] : formOf) forms << form;
-            forms.removeDuplicates();
-            QVERIFY2(forms.size() == int(formOf.size()), qPrintable(QStringLiteral("%1: forms that should differ are alike: %2").arg(counted, forms.join(" | "))));
         }
     }
 
@@ -365,7 +403,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("viewer");   // shows it, cannot start, gives up
-        for (const QString language : {"pt_BR", "ru", "de"})
+        for (const QString& language : kLanguages)
             for (const QString viewer : {"shows it", "cannot start", "gives up"})
                 QTest::newRow(qPrintable(language + ", the viewer " + viewer)) << language << viewer;
         QTest::newRow("de in a folder with the English alone, the viewer gives up") << "de English only" << "gives up";
@@ -475,6 +513,47 @@ private slots:
         QVERIFY(language.isEmpty() == (startButton == "&Start New Game"));
         QCOMPARE(said[0], language);
         QCOMPARE(said[1], startButton);
+    }
+
+    // A new catalogue's language block names a region ("xx_YY", as
+    // update_translations writes "sv_SE"). Shipped as pairwick_xx.qm, its
+    // language is "xx": Help opens PairwickGameHelp_xx.txt, and Qt's own
+    // texts come from qtbase_xx.qm. Found at the start, Swedish whose block
+    // says "sv_SE", shipped as pairwick_sv.qm, is "sv".
+    void aCatalogueGoesByTheCodeItShipsUnder()
+    {
+        QTemporaryDir made;
+        QVERIFY(QDir(made.path()).mkdir("translations"));
+        const QString catalogue = made.filePath("translations/pairwick_xx.qm");
+        QVERIFY(QFile::copy(XX_CATALOGUE, catalogue));
+        QVERIFY(QFile::copy(XX_CATALOGUE, made.filePath("translations/qtbase_xx.qm")));
+        QVERIFY(QFile::copy(XX_CATALOGUE, made.filePath("translations/qtbase_xx_YY.qm")));
+        QVERIFY(QFile::copy(SWEDISH_CATALOGUE, made.filePath("translations/pairwick_sv.qm")));
+        for (const QString name : {"PairwickGameHelp.txt", "PairwickGameHelp_xx.txt", "PairwickGameHelp_xx_YY.txt"}) {
+            QFile help(made.filePath(name));
+            QVERIFY(help.open(QIODevice::WriteOnly) && help.write(name.toUtf8()) > 0);
+        }
+        QVERIFY(ui::useCatalogue(catalogue.toStdString()));
+        QCOMPARE(ui::language(), std::string("xx"));
+        QCOMPARE(ui::text(core::Text{"Buttons", "&Start New Game"}), std::string("&Xx Start"));
+        ui::useToolkitCatalogue(made.path().toStdString());
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Xx Copy"));
+        h = std::make_unique<Harness>(made.path().toStdString());
+        h->clickButton(g().cmdHelp);
+        QCOMPARE(h->launcher.launches.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(h->launcher.launches[0].arguments.at(0)), made.filePath("PairwickGameHelp_xx.txt"));
+        h->launcher.end(true);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(variable);
+        environment.insert("LANG", "C.UTF-8");
+        environment.insert("LANGUAGE", "sv");
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(PLAYERS_LANGUAGE, {made.path()});
+        QVERIFY(start.waitForFinished(60000));
+        QCOMPARE(start.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(start.readAllStandardOutput()).split('\n'), (QStringList{"sv", "&Starta nytt spel", ""}));
     }
 
     // The help file says "Start New Game (Alt+S)" as the window shows it.

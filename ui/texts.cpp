@@ -17,8 +17,13 @@ namespace ui {
 namespace {
 
 // A catalogue read from a file: the translator reads its bytes where they lie.
+// Its language is the code the game ships it under, the one in its file's
+// name ("pairwick_sv.qm" is "sv"), whatever its own language block says: a
+// new catalogue's block often carries the translator's region ("sv_SE"),
+// which would send Help and Qt's own catalogue after files of that name.
 struct FileCatalogue : QTranslator {
     std::string bytes;
+    std::string code;
 };
 
 struct Catalogues {
@@ -58,7 +63,7 @@ QString lookUp(const char* context, const char* source, int n)
 // whose name is no UTF-8, or is longer than the system's longest path, is no
 // hindrance. A cut-short file either fails to load or loads empty; a damaged
 // one, whose lengths point outside it, is refused before Qt reads it.
-std::unique_ptr<FileCatalogue> readCatalogue(const std::string& path)
+std::unique_ptr<FileCatalogue> readCatalogue(const std::string& path, std::string code)
 {
     constexpr std::size_t kLargest = 4 * 1024 * 1024;   // a catalogue is some KB; Qt's own 200
     std::optional<std::string> bytes = base::readFile(path, kLargest);
@@ -67,7 +72,21 @@ std::unique_ptr<FileCatalogue> readCatalogue(const std::string& path)
     catalogue->bytes = std::move(*bytes);
     const auto* data = reinterpret_cast<const uchar*>(catalogue->bytes.data());
     if (!catalogue->load(data, static_cast<int>(catalogue->bytes.size())) || catalogue->isEmpty()) return nullptr;
+    catalogue->code = std::move(code);
     return catalogue;
+}
+
+// "de" of ".../pairwick_de.qm", "pt_BR" of "pairwick_pt_BR.qm"; empty for a
+// file named otherwise.
+std::string codeInName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string prefix = "pairwick_", suffix = ".qm";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return {};
+    return name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
 }
 
 std::string translationsFolder(const std::string& programFolder) { return base::pathInFolder(programFolder, "\\translations\\"); }
@@ -93,7 +112,7 @@ std::string usePlayersLanguage(const std::string& programFolder)
         if (name == QLatin1String("en") || name.startsWith(QLatin1String("en-"))) break;   // the game's own
         name.replace(QLatin1Char('-'), QLatin1Char('_'));
         for (const QString& tried : {name, name.section(QLatin1Char('_'), 0, 0)})
-            if (auto catalogue = readCatalogue(translationsFolder(programFolder) + "pairwick_" + tried.toStdString() + ".qm")) {
+            if (auto catalogue = readCatalogue(translationsFolder(programFolder) + "pairwick_" + tried.toStdString() + ".qm", tried.toStdString())) {
                 catalogues().language = std::move(catalogue);
                 return language();
             }
@@ -104,7 +123,7 @@ std::string usePlayersLanguage(const std::string& programFolder)
 std::string language()
 {
     const auto& catalogue = catalogues().language;
-    return catalogue ? catalogue->language().toStdString() : std::string();
+    return catalogue ? catalogue->code : std::string();
 }
 
 void useToolkitCatalogue(const std::string& programFolder)
@@ -119,7 +138,7 @@ void useToolkitCatalogue(const std::string& programFolder)
     const std::string qts = QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString() + "/";
     for (const std::string& folder : {translationsFolder(programFolder), qts}) {
         if (folder.empty()) continue;   // the game's folder unknown
-        if ((installed = readCatalogue(folder + name))) {
+        if ((installed = readCatalogue(folder + name, language()))) {
             QCoreApplication::installTranslator(installed.get());
             return;
         }
@@ -128,7 +147,10 @@ void useToolkitCatalogue(const std::string& programFolder)
 
 bool useCatalogue(const std::string& path)
 {
-    catalogues().language = readCatalogue(path);
+    // A test's own catalogue, named otherwise, goes by its language block.
+    catalogues().language = readCatalogue(path, codeInName(path));
+    auto& catalogue = catalogues().language;
+    if (catalogue && catalogue->code.empty()) catalogue->code = catalogue->language().toStdString();
     return catalogues().language != nullptr;
 }
 

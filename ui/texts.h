@@ -18,7 +18,8 @@ std::string text(core::CountedText text, int n);
 // LC_MESSAGES, LANG): the first the game has a catalogue for in
 // <folder>/translations is the game's, unless English comes before it.
 // A catalogue that cannot be read counts as none. Returns the language
-// ("de", "pt_BR"), empty for English. Needs no application object.
+// ("de", "pt_BR"), empty for English: the code in the catalogue's file
+// name (pairwick_<code>.qm), whatever its own language block says. Needs no application object.
 std::string usePlayersLanguage(const std::string& programFolder);
 // The language in use, as above.
 std::string language();
@@ -27,7 +28,9 @@ std::string language();
 void useToolkitCatalogue(const std::string& programFolder);
 
 // A compiled catalogue (.qm) in place of the player's language; for a
-// test's own language. False, and English, when it cannot be read.
+// test's own language. False, and English, when it cannot be read. Its
+// language is the code of its name when named pairwick_<code>.qm, else its
+// language block's.
 bool useCatalogue(const std::string& path);
 
 // The same, as the game asks for its texts.

@@ -527,7 +527,6 @@ private slots:
         const QString catalogue = made.filePath("translations/pairwick_xx.qm");
         QVERIFY(QFile::copy(XX_CATALOGUE, catalogue));
         QVERIFY(QFile::copy(XX_CATALOGUE, made.filePath("translations/qtbase_xx.qm")));
-        QVERIFY(QFile::copy(XX_CATALOGUE, made.filePath("translations/qtbase_xx_YY.qm")));
         QVERIFY(QFile::copy(SWEDISH_CATALOGUE, made.filePath("translations/pairwick_sv.qm")));
         for (const QString name : {"PairwickGameHelp.txt", "PairwickGameHelp_xx.txt", "PairwickGameHelp_xx_YY.txt"}) {
             QFile help(made.filePath(name));

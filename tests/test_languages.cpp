@@ -75,6 +75,21 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
     {"sv", {"0 försök", "1 försök", "2 försök", "5 försök", "21 försök", "1000 försök"}},
 };
+// The other counts at 1, 2 and 5, where each language's forms all show:
+// two forms swapped in a catalogue fail here.
+const char* const kOthersCounted[] = {"%n matches", "%n seconds", "%n minutes"};
+const int kOthersAt[] = {1, 2, 5};
+const std::map<QString, QStringList> kOthersSaid = {
+    {"de", {"1 Paar", "2 Paare", "5 Paare", "1 Sekunde", "2 Sekunden", "5 Sekunden", "1 Minute", "2 Minuten", "5 Minuten"}},
+    {"es", {"1 pareja", "2 parejas", "5 parejas", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
+    {"fr", {"1 paire", "2 paires", "5 paires", "1 seconde", "2 secondes", "5 secondes", "1 minute", "2 minutes", "5 minutes"}},
+    {"it", {"1 coppia", "2 coppie", "5 coppie", "1 secondo", "2 secondi", "5 secondi", "1 minuto", "2 minuti", "5 minuti"}},
+    {"nl", {"1 paar", "2 paren", "5 paren", "1 seconde", "2 seconden", "5 seconden", "1 minuut", "2 minuten", "5 minuten"}},
+    {"pl", {"1 para", "2 pary", "5 par", "1 sekunda", "2 sekundy", "5 sekund", "1 minuta", "2 minuty", "5 minut"}},
+    {"pt_BR", {"pares: 1", "2 pares", "5 pares", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
+    {"ru", {"1 пара", "2 пары", "5 пар", "1 секунда", "2 секунды", "5 секунд", "1 минута", "2 минуты", "5 минут"}},
+    {"sv", {"1 par", "2 par", "5 par", "1 sekund", "2 sekunder", "5 sekunder", "1 minut", "2 minuter", "5 minuter"}},
+};
 
 // The plural forms a catalogue's source gives a counted text, in order.
 QStringList numerusForms(const QString& ts, const QString& context, const QString& source)
@@ -360,10 +375,13 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, catalogue);
-        QVERIFY2(kPluralCategories.count(language) && kTriesSaid.count(language), "a new language: add it to the two tables");
+        QVERIFY2(kPluralCategories.count(language) && kTriesSaid.count(language) && kOthersSaid.count(language), "a new language: add it to the three tables");
         QVERIFY(ui::useCatalogue(catalogue.toStdString()));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(QString::fromStdString(ui::text(core::CountedText{"Speech", "%n tries"}, kCounts[i])), kTriesSaid.at(language)[i]);
+        for (int t = 0; t < 3; ++t)
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(QString::fromStdString(ui::text(core::CountedText{"Speech", kOthersCounted[t]}, kOthersAt[i])), kOthersSaid.at(language)[3 * t + i]);
         // Each count in the form its category has in the catalogue: the
         // language's categories, in their order, whatever rules Qt took
         // from the catalogue's language block.

@@ -53,6 +53,6 @@ if(PAIRWICK_WINE AND PAIRWICK_QT_PREFIX)
     set(PAIRWICK_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
   endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR env "WINEPREFIX=${PAIRWICK_WINEPREFIX}" WINEDEBUG=-all
-      "WINEDLLOVERRIDES=mscoree,mshtml=\;winemenubuilder.exe=d" sh ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${PAIRWICK_WINE}
+      "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=" sh ${CMAKE_CURRENT_LIST_DIR}/run-under-wine.sh ${PAIRWICK_WINE}
       "${PAIRWICK_QT_PREFIX}/bin:${PAIRWICK_MINGW_RUNTIME}:${PAIRWICK_MINGW_PTHREAD}")
 endif()

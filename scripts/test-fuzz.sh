@@ -16,6 +16,10 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPI
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzz_targets
 mkdir -p "$build/findings"
+# The targets' own files (each input, as the game reads files by path) go
+# here, so that a run a crash ends, which leaves them, leaves them in the build.
+export TMPDIR="$build/tmp"
+rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
 
 game="$build/game"
 declare -A seeds=(

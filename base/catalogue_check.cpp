@@ -69,8 +69,8 @@ bool isSoundContexts(std::string_view contexts)
 {
     if (contexts.size() < 2) return false;
     const std::uint32_t buckets = read16(contexts, 0);
-    if (buckets == 0 || 2 + 2 * std::size_t{buckets} > contexts.size()) return false;
-    const std::size_t names = 2 + 2 * std::size_t{buckets};
+    const std::size_t names = 2 + 2 * std::size_t{buckets};   // where the names begin
+    if (buckets == 0 || names > contexts.size()) return false;
     for (std::uint32_t bucket = 0; bucket < buckets; ++bucket) {
         const std::uint32_t offset = read16(contexts, 2 + 2 * std::size_t{bucket});
         if (offset == 0) continue;

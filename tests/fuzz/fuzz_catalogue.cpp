@@ -38,11 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string path = fuzz::writeInput("pairwick_xx.qm", data, size);
     if (!ui::useCatalogue(path)) return 0;
-    std::size_t said = 0;
     for (const auto& [context, source] : textsIn(std::string(reinterpret_cast<const char*>(data), size))) {
-        said += ui::text(core::Text{context.c_str(), source.c_str()}).size();
-        for (const int n : {0, 1, 2, 5, 21, 1000}) said += ui::text(core::CountedText{context.c_str(), source.c_str()}, n).size();
+        ui::text(core::Text{context.c_str(), source.c_str()});
+        for (const int n : {0, 1, 2, 5, 21, 1000}) ui::text(core::CountedText{context.c_str(), source.c_str()}, n);
     }
-    (void)ui::language();
-    return said == 0 ? -1 : 0;
+    return 0;
 }

@@ -43,6 +43,15 @@ QString withoutMnemonic(QString caption)
 
 QString accessKey(const QString& caption) { return QKeySequence::mnemonic(caption).toString(); }
 
+// The name a text calls a button by: its caption without the access key.
+// Japanese, Chinese and Korean give the key after the caption in brackets,
+// "新しいゲーム(&S)", and their help files say "新しいゲーム (Alt+S)".
+QString nameOf(const QString& caption)
+{
+    static const QRegularExpression bracketedKey(QStringLiteral("\\(&[^&]\\)$"));
+    return withoutMnemonic(QString(caption).remove(bracketedKey));
+}
+
 QString sourceOf(const QString& language)
 {
     return language == "sv" ? QStringLiteral(SWEDISH_SOURCE) : QStringLiteral(PAIRWICK_SOURCE_FOLDER "/translations/pairwick_%1.ts").arg(language);
@@ -585,9 +594,9 @@ private slots:
         for (const char* caption : {"&Start New Game", "&Pause Game", "&Resume Game", "&Change Contents", "&Abort Game", "&Help", "E&xit"}) {
             const QString shown = QString::fromStdString(ui::text(core::Text{"Buttons", caption}));
             const QString key = accessKey(shown).replace(QLatin1String("Alt+"), QString());
-            const QRegularExpression line(QStringLiteral("^ *%1 +\\(Alt\\+%2\\)").arg(QRegularExpression::escape(withoutMnemonic(shown)), QRegularExpression::escape(key)),
+            const QRegularExpression line(QStringLiteral("^ *%1 +\\(Alt\\+%2\\)").arg(QRegularExpression::escape(nameOf(shown)), QRegularExpression::escape(key)),
                                           QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-            if (!line.match(help).hasMatch()) fault(QStringLiteral("no line \"%1 (Alt+%2)\"").arg(withoutMnemonic(shown), key));
+            if (!line.match(help).hasMatch()) fault(QStringLiteral("no line \"%1 (Alt+%2)\"").arg(nameOf(shown), key));
         }
         report();
     }

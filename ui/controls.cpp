@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "ui/direction.h"
+
 #include "base/text.h"
 #include "ui/announcer.h"
 #include "ui/face_file.h"
@@ -64,7 +66,7 @@ Control::Control(QWidget* widget, Window& window, std::string name) : widget_(wi
     widget_->setObjectName(qs(name_));
 }
 
-void Control::setGeometry(core::Twips t) { widget_->setGeometry(toPixels(t)); }
+void Control::setGeometry(core::Twips t) { widget_->setGeometry(shownPlace(widget_, toPixels(t))); }
 void Control::setVisible(bool visible) { widget_->setVisible(visible); }
 bool Control::visible() const { return !widget_->isHidden(); }
 void Control::setFocus() { widget_->setFocus(Qt::OtherFocusReason); }
@@ -281,7 +283,7 @@ void Label::setFont(const core::Font& f) { label_->setOwnFont(toQFont(f)); }
 void Label::setAlignment(core::Align a)
 {
     const Qt::Alignment h = a == core::Align::Left ? Qt::AlignLeft : a == core::Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
-    label_->setAlignment(h | Qt::AlignTop);
+    label_->setAlignment(shownAlignment(label_, h) | Qt::AlignTop);
 }
 
 // --- Button ---

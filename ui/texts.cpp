@@ -2,6 +2,7 @@
 
 #include "base/catalogue_check.h"
 #include "base/files.h"
+#include "ui/direction.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -114,9 +115,11 @@ std::string usePlayersLanguage(const std::string& programFolder)
         for (const QString& tried : {name, name.section(QLatin1Char('_'), 0, 0)})
             if (auto catalogue = readCatalogue(translationsFolder(programFolder) + "pairwick_" + tried.toStdString() + ".qm", tried.toStdString())) {
                 catalogues().language = std::move(catalogue);
+                useDirectionOf(language());
                 return language();
             }
     }
+    useDirectionOf({});
     return {};
 }
 
@@ -151,6 +154,7 @@ bool useCatalogue(const std::string& path)
     catalogues().language = readCatalogue(path, codeInName(path));
     auto& catalogue = catalogues().language;
     if (catalogue && catalogue->code.empty()) catalogue->code = catalogue->language().toStdString();
+    useDirectionOf(language());
     return catalogues().language != nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "ui/announcer.h"
+#include "ui/direction.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -51,10 +52,12 @@ void FrameWidget::paintEvent(QPaintEvent*)
     p.drawRect(r.adjusted(1, 1, 0, 0));
     if (!caption.isEmpty()) {
         const int left = 8;
-        const QRect textRect(left, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+        const QRect textRect = QStyle::visualRect(layoutDirection(), rect(), QRect(left, 0, fm.horizontalAdvance(caption) + 4, fm.height()));
         p.fillRect(textRect, back);
         p.setPen(fore);
-        p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+        // Held at its start, as a mirrored window holds it at the right.
+        const QRect textArea = isRightToLeft() ? textRect.adjusted(0, 0, -2, 0) : textRect.adjusted(2, 0, 0, 0);
+        p.drawText(textArea, QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine, caption);
     }
 }
 
@@ -177,7 +180,7 @@ void CaptionLabel::setPlace(const QRect& place)
 {
     place_ = place;
     fittedRoom_ = -1;
-    setGeometry(place);
+    setGeometry(shownPlace(this, place));
     fit();
 }
 
@@ -215,7 +218,8 @@ void CaptionLabel::arrange()
         // Across: the whole advance, and any ink that reaches out of it.
         const int needed = static_cast<int>(std::ceil(std::max(advance, ink.right()) - std::min<qreal>(0, ink.left())));
         int missing = needed - at.width();
-        if (missing > 0 && alignment() & Qt::AlignRight) {
+        const Qt::Alignment placed = placedAlignment(this, alignment());
+        if (missing > 0 && placed & Qt::AlignRight) {
             const int left = std::min(missing, std::max(0, at.left() - room_->left()));
             at.setLeft(at.left() - left);
             missing -= left;
@@ -227,7 +231,7 @@ void CaptionLabel::arrange()
                 besideAt.moveLeft(std::max(besideAt.left(), at.right() + 1 + gap_));
                 missing -= shift;
             }
-        } else if (missing > 0 && alignment() & Qt::AlignLeft) {
+        } else if (missing > 0 && placed & Qt::AlignLeft) {
             const int right = std::min(missing, std::max(0, room_->right() - at.right()));
             at.setRight(at.right() + right);
             missing -= right;
@@ -249,8 +253,8 @@ void CaptionLabel::arrange()
     }
     setContentsMargins(0, top, 0, 0);
     if (font != this->font()) setFont(font);
-    if (at != geometry()) setGeometry(at);
-    if (beside_ && besideAt.isValid() && besideAt != beside_->geometry()) beside_->setGeometry(besideAt);
+    if (shownPlace(this, at) != geometry()) setGeometry(shownPlace(this, at));
+    if (beside_ && besideAt.isValid() && shownPlace(beside_, besideAt) != beside_->geometry()) beside_->setGeometry(shownPlace(beside_, besideAt));
     arranging_ = false;
 }
 
@@ -649,6 +653,9 @@ void PictureWidget::keyPressEvent(QKeyEvent* event)
         key.repeated = event->isAutoRepeat();
         for (const auto& [qtKey, name] : names)
             if (event->key() == qtKey) key.name = name;
+        // The board is read from the right in a right-to-left window: the
+        // arrow that points to the next box is the left one.
+        if (isRightToLeft() && (key.name == Name::Left || key.name == Name::Right)) key.name = key.name == Name::Left ? Name::Right : Name::Left;
         if (const char letter = latinLetter(*event)) {
             key.name = Name::Letter;
             key.letter = letter;

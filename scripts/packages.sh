@@ -1,6 +1,7 @@
 # The Debian packages the game needs, to build and run it, to test it (clang
 # with its runtimes: a build of its own and the fuzzers; ss, which tells the
-# Orca tests whether Orca has unread events), and to benchmark it.
+# Orca tests whether Orca has unread events; a font with the Japanese,
+# Chinese and Korean glyphs, which Arial's twin has not), and to benchmark it.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libfontconfig-dev fonts-liberation xdg-utils)
 # ./play.sh: the build, and the X virtual frame buffer that the game's
 # no-display line tells a machine without a desktop to run it in.
@@ -8,7 +9,7 @@ PLAY_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth)
 TEST_PACKAGES=(python3 xvfb xauth xdotool xclip x11-utils strace desktop-file-utils appstream dpkg-dev file clang lintian weston qt6-wayland openbox tesseract-ocr
                tesseract-ocr-deu tesseract-ocr-rus qt6-translations-l10n x11-xkb-utils
                dbus-daemon at-spi2-core python3-pyatspi orca fonts-dejavu-core qt6ct
-               libclang-rt-14-dev iproute2)
+               libclang-rt-14-dev iproute2 fonts-wqy-microhei)
 BENCH_PACKAGES=(valgrind lmemory libxdamage1 libxtst6)
 # The Windows program, built here with mingw-w64 and tried under Wine
 # (scripts/build-windows.sh): the cross compilers, Wine, the host's Qt for

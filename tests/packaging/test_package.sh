@@ -60,8 +60,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation xdg-utils; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
-  || fail "the package does not recommend qt6-wayland and qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk, fonts-dejavu-core" ] \
+  || fail "the package does not recommend qt6-wayland, qt6-translations-l10n and the fonts of Japanese, Chinese, Korean and Hebrew: $(dpkg-deb -f "$deb" Recommends)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
 echo "ok: depends on $depends; recommends $(dpkg-deb -f "$deb" Recommends)"
 

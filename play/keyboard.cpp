@@ -116,6 +116,10 @@ std::string frmPairwickGame::SpokenMatches() const { return text(GAME_COUNTED("S
 
 std::string frmPairwickGame::SpokenTime() const
 {
+    // Qt's forms give a nought the singular in some languages ("0 segundo"),
+    // where a speaker says the plural: the clock at 0:00 has words of its own.
+    //: The clock at 0:00, as a speaker says it ("0 Sekunden")
+    if (ShownSeconds() == 0) return text(GAME_TEXT("Speech", "0 seconds"));
     const int minutes = ShownSeconds() / 60, seconds = ShownSeconds() % 60;
     const std::string spokenSeconds = text(GAME_COUNTED("Speech", "%n seconds"), seconds);
     if (minutes == 0) return spokenSeconds;

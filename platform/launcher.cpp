@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#endif
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -73,30 +76,36 @@ bool ProcessLauncher::start(const std::string& program, const std::vector<std::s
     return true;
 }
 #else
+// Started on its own, as the desktop starts a program: it lives on when the
+// game ends (the player's Notepad stays open), and nothing of it calls back
+// into a game that is gone. Its end is seen by its handle, from the event
+// loop, which the game's window outlives.
 bool ProcessLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
                             std::function<void(bool endedWell)> whenDone)
 {
     QStringList args;
     for (const auto& a : arguments) args << QString::fromStdString(a);
-    auto* process = new QProcess(QCoreApplication::instance());
-    process->setProgram(QString::fromStdString(program));
-    process->setArguments(args);
-#ifdef Q_OS_WIN
+    QProcess process;
+    process.setProgram(QString::fromStdString(program));
+    process.setArguments(args);
     // Opens minimised and active.
-    process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
         a->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         a->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
-#endif
-    QObject::connect(process, &QProcess::finished, process, [process, whenDone](int code, QProcess::ExitStatus status) {
-        process->deleteLater();
-        whenDone(status == QProcess::NormalExit && code == 0);
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) return false;
+    const HANDLE handle = ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!handle) return true;   // running, its end unseen: as a viewer that keeps its window
+    auto* ended = new QWinEventNotifier(handle, QCoreApplication::instance());
+    QObject::connect(ended, &QWinEventNotifier::activated, ended, [ended, handle, whenDone] {
+        ended->setEnabled(false);
+        DWORD code = 1;
+        const bool known = ::GetExitCodeProcess(handle, &code);
+        ::CloseHandle(handle);
+        ended->deleteLater();
+        whenDone(known && code == 0);
     });
-    process->start();
-    if (!process->waitForStarted(5000)) {
-        process->deleteLater();
-        return false;
-    }
     return true;
 }
 #endif

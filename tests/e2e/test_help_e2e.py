@@ -118,6 +118,8 @@ def test(start):
                     check("FONTCONFIG_FILE" not in f.read(), "the opener's environment has no FONTCONFIG_FILE")
             s.key("alt+x")
             check(s.wait_for_exit() == 0, "Alt+X ends the program with status 0")
+            if case == "never ends":
+                check(len(running(hanging)) == 2, "the openers live on after the game has ended (%s)" % running(hanging))
     finally:
         if os.path.exists(hanging):
             with open(hanging) as f:

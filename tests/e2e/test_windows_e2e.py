@@ -206,6 +206,33 @@ def help_opens_notepad(s, folder, notepad, help_file="PairwickGameHelp.txt"):
         os.remove(os.path.join(folder, name))
 
 
+def exit_with_notepad_open(s, folder, notepad):
+    """Exit while Help's Notepad is still open: the game ends at once with
+    status 0, and Notepad lives on."""
+    shutil.copy2(notepad, os.path.join(folder, "notepad.exe"))
+    stay, ended = os.path.join(folder, "stay.txt"), os.path.join(folder, "ended.txt")
+    with open(stay, "w") as f:
+        f.write("stay\n")
+    s.key("alt+h")
+    record = os.path.join(folder, "opened.txt")
+    deadline = time.monotonic() + 20
+    while not os.path.exists(record) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    check(os.path.exists(record), "Help starts the notepad that stays open")
+    s.focus()
+    s.key("alt+x")
+    check(s.wait_for_exit(timeout=30) == 0, "Exit with Notepad still open ends the program with status 0")
+    s.close()
+    os.remove(stay)
+    deadline = time.monotonic() + 20
+    while not os.path.exists(ended) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    check(os.path.exists(ended), "Notepad is still running after the game has ended, and ends by itself")
+    time.sleep(0.3)     # it may still be ending
+    for name in ("notepad.exe", "opened.txt", "ended.txt"):
+        os.remove(os.path.join(folder, name))
+
+
 def end_game(s, exit_key="alt+x"):
     s.focus()
     s.key(exit_key)
@@ -264,6 +291,9 @@ def carries_languages(folder, where):
     for name in helps:
         check(name in files and has_crlf_only(os.path.join(folder, name)),
               "%s carries %s with CRLF line ends" % (where, name))
+        marked = file_bytes(os.path.join(folder, name)).startswith(b"\xef\xbb\xbf")
+        check(marked == (name != "PairwickGameHelp.txt"),
+              "%s carries %s %s UTF-8's byte order mark" % (where, name, "with" if name != "PairwickGameHelp.txt" else "without"))
     check(sorted(f for f in files if f.startswith("PairwickGameHelp")) == sorted(helps),
           "%s carries the %d help files and no other" % (where, len(helps)))
 
@@ -518,7 +548,7 @@ def test(start):
           "the program file's one icon resource holds PairwickGame.ico's images, byte for byte")
     s = plays(start, program, repr(FOLDER_NAME))
     help_opens_notepad(s, folder, notepad)
-    end_game(s)
+    exit_with_notepad_open(s, folder, notepad)
 
     # The zip, unpacked into "Spiel é": its one folder is the game.
     unpacked = os.path.join(root, "Spiel \u00e9")

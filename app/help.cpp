@@ -84,5 +84,8 @@ void frmPairwickGame::ShowHelpText()
         file->bytes.resize(end == std::string::npos ? 0 : end + 1);
         file->bytes += text(GAME_TEXT("Help", "[The help file is longer than this window shows: the rest of it is left out.]")) + "\n";
     }
+    // On Windows the translated help files begin with UTF-8's byte order
+    // mark, which Notepad reads them by: the text itself begins after it.
+    if (file->bytes.rfind("\xEF\xBB\xBF", 0) == 0) file->bytes.erase(0, 3);
     services.helpWindow.show(text(GAME_TEXT("Help", "Pairwick Game Help")), file->bytes);
 }

@@ -175,9 +175,15 @@ for catalogue in "$game"/translations/pairwick_*.qm; do
 done
 
 # Windows' line ends in the help files: Notepad before Windows 10 (1809)
-# shows a file with Unix line ends as one long line.
+# shows a file with Unix line ends as one long line. And the translated
+# ones begin with UTF-8's byte order mark: without it Notepad before
+# Windows 10 (1903), and Wine's, read them in the ANSI code page. English's
+# is ASCII and stays as it is.
 for help in "$game"/PairwickGameHelp*.txt; do
     sed -i 's/\r*$/\r/' "$help"
+    if LC_ALL=C grep -q '[^[:print:][:space:]]' "$help" && [ "$(head -c 3 "$help" | od -An -tx1 | tr -d ' ')" != efbbbf ]; then
+        { printf '\xef\xbb\xbf'; cat "$help"; } >"$help.marked" && mv "$help.marked" "$help"
+    fi
 done
 
 # The licences: the game's, Qt's (LGPL, with where its source is), and those

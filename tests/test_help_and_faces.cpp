@@ -252,6 +252,21 @@ private slots:
         QCOMPARE(shown(), before);
     }
 
+    // A help file as Windows' Notepad wants it, with UTF-8's byte order
+    // mark and CRLF line ends: the game's own window shows its text from
+    // after the mark.
+    void theGamesOwnWindowShowsAHelpFileWithItsByteOrderMark()
+    {
+        const QString folder = makeFolder(root, "help with a mark", kFaces);
+        const QByteArray text = "Ged\xC3\xA4" "chtnisspiel\r\nZeile 2\r\n";
+        writeFile(folder + "/PairwickGameHelp.txt", "\xEF\xBB\xBF" + text);
+        Harness h(folder.toStdString());
+        h.launcher.succeed = false;
+        h.clickButton(h.game->cmdHelp);
+        QCOMPARE(h.helpWindow.shown.size(), size_t(1));
+        QCOMPARE(h.helpWindow.shown[0].text, text.toStdString());
+    }
+
     // Every press of Help starts the viewer, also while one it started
     // before is still running; each is watched to its end, and one that
     // gives up leaves the text to the game.

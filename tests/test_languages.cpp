@@ -67,6 +67,7 @@ const std::map<QString, QString> kPluralCategories = {
     {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"}, {"sv", "xoxxxx"},
     {"fr", "ooxxxx"}, {"pt_BR", "ooxxxx"},
     {"ko", "xxxxxx"},   // one form for every count
+    {"ja", "xxxxxx"},   // one form for every count
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
     {"ru", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
 };
@@ -80,6 +81,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
     {"it", {"0 tentativi", "1 tentativo", "2 tentativi", "5 tentativi", "21 tentativi", "1000 tentativi"}},
     {"ko", {"시도 0번", "시도 1번", "시도 2번", "시도 5번", "시도 21번", "시도 1000번"}},
+    {"ja", {"0手", "1手", "2手", "5手", "21手", "1000手"}},
     {"nl", {"0 zetten", "1 zet", "2 zetten", "5 zetten", "21 zetten", "1000 zetten"}},
     {"pl", {"0 prób", "1 próba", "2 próby", "5 prób", "21 prób", "1000 prób"}},
     {"pt_BR", {"Jogadas: 0", "Jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
@@ -96,6 +98,7 @@ const std::map<QString, QStringList> kOthersSaid = {
     {"fr", {"1 paire", "2 paires", "5 paires", "1 seconde", "2 secondes", "5 secondes", "1 minute", "2 minutes", "5 minutes"}},
     {"it", {"1 coppia", "2 coppie", "5 coppie", "1 secondo", "2 secondi", "5 secondi", "1 minuto", "2 minuti", "5 minuti"}},
     {"ko", {"찾은 짝 1개", "찾은 짝 2개", "찾은 짝 5개", "1초", "2초", "5초", "1분", "2분", "5분"}},
+    {"ja", {"1ペア", "2ペア", "5ペア", "1秒", "2秒", "5秒", "1分", "2分", "5分"}},
     {"nl", {"1 paar", "2 paren", "5 paren", "1 seconde", "2 seconden", "5 seconden", "1 minuut", "2 minuten", "5 minuten"}},
     {"pl", {"1 para", "2 pary", "5 par", "1 sekunda", "2 sekundy", "5 sekund", "1 minuta", "2 minuty", "5 minut"}},
     {"pt_BR", {"pares: 1", "2 pares", "5 pares", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
@@ -336,6 +339,7 @@ private slots:
             {"es", "lblTime", "Tiempo:"},        {"it", "lblTries", "Tentativi:"},   {"pl", "lblTries", "Próby:"},
             {"pl", "lblMatches", "Pary gry:"},   {"ru", "lblTries", "Попытки:"},      {"nl", "lblTries", "Beurten:"},
             {"fr", "lblMatches", "Trouvées :"},  {"pt_BR", "lblMatches", "Acertos:"}, {"ru", "lblTime", "Время:"},
+            {"ja", "lblTries", "試行回数:"},
         };
         for (const auto& [language, label, caption] : rows)
             QTest::addRow("%s %s", language, caption) << QString(language) << QString(label) << QString::fromUtf8(caption);
@@ -494,7 +498,7 @@ private slots:
         QTest::newRow("Canadian French") << QStringList{"LC_ALL=fr_CA.UTF-8"} << "built" << "fr";
         QTest::newRow("an unknown code before German") << QStringList{"LANGUAGE=xx:de"} << "built" << "de";
         QTest::newRow("unknown codes before Russian") << QStringList{"LANGUAGE=xx:yy:zz_QQ:tlh:ru"} << "built" << "ru";
-        QTest::newRow("a language with no catalogue before German") << QStringList{"LANGUAGE=ja:de"} << "built" << "de";
+        QTest::newRow("a language with no catalogue before German") << QStringList{"LANGUAGE=eo:de"} << "built" << "de";
         QTest::newRow("English before German") << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"} << "built" << "";
         QTest::newRow("none asked") << QStringList{} << "built" << "";
         QTest::newRow("an empty German") << QStringList{"LANGUAGE=de"} << "empty German" << "";

@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Your mouse is very, very tired.</source>
-        <translation>你的鼠标已经非常、非常累了。</translation>
+        <translation>你的鼠标已经累得快散架了。</translation>
     </message>
 </context>
 <context>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Show me a good loser and I&apos;ll show you a REAL loser!</source>
-        <translation>你给我找个输得起的人，我就给你看个真·输家！</translation>
+        <translation>给我找个输得起的人，我就让你见识见识什么叫真正的输家！</translation>
     </message>
 </context>
 <context>
@@ -392,11 +392,11 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Pairwick Game 需要图形显示，但无法连接到任何显示服务；如果没有桌面环境，请安装 xvfb 软件包，然后这样运行：xvfb-run -a %1</translation>
+        <translation>Pairwick Game 需要图形显示环境，但无法连接到任何显示服务器；如果没有桌面环境，请安装 xvfb 软件包，然后用以下命令运行：xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>
-        <translation>Pairwick Game 无法使用 Qt 平台插件“%1”启动：WAYLAND_DISPLAY（%2）处本应运行着 Wayland 合成器，但没有任何响应。</translation>
+        <translation>Pairwick Game 无法使用 Qt 平台插件“%1”启动：WAYLAND_DISPLAY（%2）指向的位置应有 Wayland 合成器在运行，但没有任何响应。</translation>
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded.</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>Pairwick Game could not start: the Qt platform plugin &apos;%1&apos; could not be loaded (no display could be reached at %2).</source>
-        <translation>Pairwick Game 无法启动：无法加载 Qt 平台插件“%1”（无法连接到 %2 处的显示服务）。</translation>
+        <translation>Pairwick Game 无法启动：无法加载 Qt 平台插件“%1”（无法连接到显示服务器 %2）。</translation>
     </message>
 </context>
 <context>

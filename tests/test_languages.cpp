@@ -68,7 +68,7 @@ const std::map<QString, QString> kPluralCategories = {
     {"fr", "ooxxxx"}, {"pt_BR", "ooxxxx"},
     {"ko", "xxxxxx"},   // one form for every count
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
-    {"ru", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
+    {"ru", "mofmom"}, {"uk", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
 };
 const int kCounts[] = {0, 1, 2, 5, 21, 1000};
 // And the tries, as a speaker of each says them: a form that stands in the
@@ -84,6 +84,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"pl", {"0 prób", "1 próba", "2 próby", "5 prób", "21 prób", "1000 prób"}},
     {"pt_BR", {"Jogadas: 0", "Jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
+    {"uk", {"0 ходів", "1 хід", "2 ходи", "5 ходів", "21 хід", "1000 ходів"}},
     {"sv", {"0 försök", "1 försök", "2 försök", "5 försök", "21 försök", "1000 försök"}},
 };
 // The other counts at 1, 2 and 5, where each language's forms all show:
@@ -100,6 +101,7 @@ const std::map<QString, QStringList> kOthersSaid = {
     {"pl", {"1 para", "2 pary", "5 par", "1 sekunda", "2 sekundy", "5 sekund", "1 minuta", "2 minuty", "5 minut"}},
     {"pt_BR", {"pares: 1", "2 pares", "5 pares", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
     {"ru", {"1 пара", "2 пары", "5 пар", "1 секунда", "2 секунды", "5 секунд", "1 минута", "2 минуты", "5 минут"}},
+    {"uk", {"1 пара", "2 пари", "5 пар", "1 секунда", "2 секунди", "5 секунд", "1 хвилина", "2 хвилини", "5 хвилин"}},
     {"sv", {"1 par", "2 par", "5 par", "1 sekund", "2 sekunder", "5 sekunder", "1 minut", "2 minuter", "5 minuter"}},
 };
 

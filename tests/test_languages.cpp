@@ -68,6 +68,7 @@ const std::map<QString, QString> kPluralCategories = {
     {"fr", "ooxxxx"}, {"pt_BR", "ooxxxx"},
     {"ko", "xxxxxx"},   // one form for every count
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
+    {"cs", "xofxxx"},   // 1 one, 2-4 few, the rest other (many is for fractions)
     {"ru", "mofmom"}, {"uk", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
 };
 const int kCounts[] = {0, 1, 2, 5, 21, 1000};
@@ -75,6 +76,7 @@ const int kCounts[] = {0, 1, 2, 5, 21, 1000};
 // wrong place of the catalogue fails here, where the categories above
 // would still all agree.
 const std::map<QString, QStringList> kTriesSaid = {
+    {"cs", {"0 tahů", "1 tah", "2 tahy", "5 tahů", "21 tahů", "1000 tahů"}},
     {"de", {"0 Züge", "1 Zug", "2 Züge", "5 Züge", "21 Züge", "1000 Züge"}},
     {"es", {"0 intentos", "1 intento", "2 intentos", "5 intentos", "21 intentos", "1000 intentos"}},
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
@@ -92,6 +94,7 @@ const std::map<QString, QStringList> kTriesSaid = {
 const char* const kOthersCounted[] = {"%n matches", "%n seconds", "%n minutes"};
 const int kOthersAt[] = {1, 2, 5};
 const std::map<QString, QStringList> kOthersSaid = {
+    {"cs", {"1 pár", "2 páry", "5 párů", "1 sekunda", "2 sekundy", "5 sekund", "1 minuta", "2 minuty", "5 minut"}},
     {"de", {"1 Paar", "2 Paare", "5 Paare", "1 Sekunde", "2 Sekunden", "5 Sekunden", "1 Minute", "2 Minuten", "5 Minuten"}},
     {"es", {"1 pareja", "2 parejas", "5 parejas", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
     {"fr", {"1 paire", "2 paires", "5 paires", "1 seconde", "2 secondes", "5 secondes", "1 minute", "2 minutes", "5 minutes"}},

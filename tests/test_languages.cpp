@@ -71,12 +71,15 @@ const std::map<QString, QString> kPluralCategories = {
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
     {"ru", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
     {"zh_CN", "xxxxxx"},   // one form for every count
+    {"cs", "xofxxx"},   // 1 one, 2-4 few, the rest other (many is for fractions)
+    {"ru", "mofmom"}, {"uk", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
 };
 const int kCounts[] = {0, 1, 2, 5, 21, 1000};
 // And the tries, as a speaker of each says them: a form that stands in the
 // wrong place of the catalogue fails here, where the categories above
 // would still all agree.
 const std::map<QString, QStringList> kTriesSaid = {
+    {"cs", {"0 tahů", "1 tah", "2 tahy", "5 tahů", "21 tahů", "1000 tahů"}},
     {"de", {"0 Züge", "1 Zug", "2 Züge", "5 Züge", "21 Züge", "1000 Züge"}},
     {"es", {"0 intentos", "1 intento", "2 intentos", "5 intentos", "21 intentos", "1000 intentos"}},
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
@@ -87,6 +90,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"pl", {"0 prób", "1 próba", "2 próby", "5 prób", "21 prób", "1000 prób"}},
     {"pt_BR", {"Jogadas: 0", "Jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
+    {"uk", {"0 ходів", "1 хід", "2 ходи", "5 ходів", "21 хід", "1000 ходів"}},
     {"sv", {"0 försök", "1 försök", "2 försök", "5 försök", "21 försök", "1000 försök"}},
     {"zh_CN", {"0 步", "1 步", "2 步", "5 步", "21 步", "1000 步"}},
 };
@@ -95,6 +99,7 @@ const std::map<QString, QStringList> kTriesSaid = {
 const char* const kOthersCounted[] = {"%n matches", "%n seconds", "%n minutes"};
 const int kOthersAt[] = {1, 2, 5};
 const std::map<QString, QStringList> kOthersSaid = {
+    {"cs", {"1 pár", "2 páry", "5 párů", "1 sekunda", "2 sekundy", "5 sekund", "1 minuta", "2 minuty", "5 minut"}},
     {"de", {"1 Paar", "2 Paare", "5 Paare", "1 Sekunde", "2 Sekunden", "5 Sekunden", "1 Minute", "2 Minuten", "5 Minuten"}},
     {"es", {"1 pareja", "2 parejas", "5 parejas", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
     {"fr", {"1 paire", "2 paires", "5 paires", "1 seconde", "2 secondes", "5 secondes", "1 minute", "2 minutes", "5 minutes"}},
@@ -105,6 +110,7 @@ const std::map<QString, QStringList> kOthersSaid = {
     {"pl", {"1 para", "2 pary", "5 par", "1 sekunda", "2 sekundy", "5 sekund", "1 minuta", "2 minuty", "5 minut"}},
     {"pt_BR", {"pares: 1", "2 pares", "5 pares", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
     {"ru", {"1 пара", "2 пары", "5 пар", "1 секунда", "2 секунды", "5 секунд", "1 минута", "2 минуты", "5 минут"}},
+    {"uk", {"1 пара", "2 пари", "5 пар", "1 секунда", "2 секунди", "5 секунд", "1 хвилина", "2 хвилини", "5 хвилин"}},
     {"sv", {"1 par", "2 par", "5 par", "1 sekund", "2 sekunder", "5 sekunder", "1 minut", "2 minuter", "5 minuter"}},
     {"zh_CN", {"1 对", "2 对", "5 对", "1 秒", "2 秒", "5 秒", "1 分钟", "2 分钟", "5 分钟"}},
 };

@@ -54,17 +54,17 @@ QString nameOf(const QString& caption)
 
 QString sourceOf(const QString& language)
 {
-    return language == "sv" ? QStringLiteral(SWEDISH_SOURCE) : QStringLiteral(PAIRWICK_SOURCE_FOLDER "/translations/pairwick_%1.ts").arg(language);
+    return language == "da" ? QStringLiteral(DANISH_SOURCE) : QStringLiteral(PAIRWICK_SOURCE_FOLDER "/translations/pairwick_%1.ts").arg(language);
 }
 
 // CLDR's plural categories of 0, 1, 2, 5, 21 and 1000, as each language's
 // grammar has them: z zero, o one, t two, f few, m many, x other. A
 // catalogue holds one form for each of its language's categories, in
 // that order (Qt's). Two forms may well be spelled alike ("1 försök",
-// "2 försök").
+// "2 försök"). Danish is the tests' own, a language the game does not ship.
 const QString kCategoryOrder = QStringLiteral("zotfmx");
 const std::map<QString, QString> kPluralCategories = {
-    {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"}, {"sv", "xoxxxx"},
+    {"da", "xoxxxx"}, {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"}, {"sv", "xoxxxx"},
     {"fr", "ooxxxx"}, {"pt_BR", "ooxxxx"},
     {"ko", "xxxxxx"},   // one form for every count
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
@@ -75,6 +75,7 @@ const int kCounts[] = {0, 1, 2, 5, 21, 1000};
 // wrong place of the catalogue fails here, where the categories above
 // would still all agree.
 const std::map<QString, QStringList> kTriesSaid = {
+    {"da", {"0 forsøg", "1 forsøg", "2 forsøg", "5 forsøg", "21 forsøg", "1000 forsøg"}},
     {"de", {"0 Züge", "1 Zug", "2 Züge", "5 Züge", "21 Züge", "1000 Züge"}},
     {"es", {"0 intentos", "1 intento", "2 intentos", "5 intentos", "21 intentos", "1000 intentos"}},
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
@@ -91,6 +92,7 @@ const std::map<QString, QStringList> kTriesSaid = {
 const char* const kOthersCounted[] = {"%n matches", "%n seconds", "%n minutes"};
 const int kOthersAt[] = {1, 2, 5};
 const std::map<QString, QStringList> kOthersSaid = {
+    {"da", {"1 par", "2 par", "5 par", "1 sekund", "2 sekunder", "5 sekunder", "1 minut", "2 minutter", "5 minutter"}},
     {"de", {"1 Paar", "2 Paare", "5 Paare", "1 Sekunde", "2 Sekunden", "5 Sekunden", "1 Minute", "2 Minuten", "5 Minuten"}},
     {"es", {"1 pareja", "2 parejas", "5 parejas", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
     {"fr", {"1 paire", "2 paires", "5 paires", "1 seconde", "2 secondes", "5 secondes", "1 minute", "2 minutes", "5 minutes"}},
@@ -381,7 +383,7 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language << catalogueOf(language);
         // Not shipped: a language whose forms are at times alike.
-        QTest::newRow("sv, a catalogue of the test's own") << "sv" << QStringLiteral(SWEDISH_CATALOGUE);
+        QTest::newRow("da, a catalogue of the test's own") << "da" << QStringLiteral(DANISH_CATALOGUE);
     }
     void countsTakeTheLanguagesPluralForms()
     {
@@ -546,10 +548,11 @@ private slots:
     }
 
     // A new catalogue's language block names a region ("xx_YY", as
-    // update_translations writes "sv_SE"). Shipped as pairwick_xx.qm, its
+    // update_translations writes "da_DK"). Shipped as pairwick_xx.qm, its
     // language is "xx": Help opens PairwickGameHelp_xx.txt, and Qt's own
-    // texts come from qtbase_xx.qm. Found at the start, Swedish whose block
-    // says "sv_SE", shipped as pairwick_sv.qm, is "sv".
+    // texts come from qtbase_xx.qm. Found at the start, in a folder whose
+    // Danish the build does not ship, Danish whose block says "da_DK",
+    // shipped as pairwick_da.qm, is "da".
     void aCatalogueGoesByTheCodeItShipsUnder()
     {
         QTemporaryDir made;
@@ -557,7 +560,7 @@ private slots:
         const QString catalogue = made.filePath("translations/pairwick_xx.qm");
         QVERIFY(QFile::copy(XX_CATALOGUE, catalogue));
         QVERIFY(QFile::copy(XX_CATALOGUE, made.filePath("translations/qtbase_xx.qm")));
-        QVERIFY(QFile::copy(SWEDISH_CATALOGUE, made.filePath("translations/pairwick_sv.qm")));
+        QVERIFY(QFile::copy(DANISH_CATALOGUE, made.filePath("translations/pairwick_da.qm")));
         for (const QString name : {"PairwickGameHelp.txt", "PairwickGameHelp_xx.txt", "PairwickGameHelp_xx_YY.txt"}) {
             QFile help(made.filePath(name));
             QVERIFY(help.open(QIODevice::WriteOnly) && help.write(name.toUtf8()) > 0);
@@ -576,13 +579,13 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(variable);
         environment.insert("LANG", "C.UTF-8");
-        environment.insert("LANGUAGE", "sv");
+        environment.insert("LANGUAGE", "da");
         QProcess start;
         start.setProcessEnvironment(environment);
         start.start(PLAYERS_LANGUAGE, {made.path()});
         QVERIFY(start.waitForFinished(60000));
         QCOMPARE(start.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(start.readAllStandardOutput()).split('\n'), (QStringList{"sv", "&Starta nytt spel", ""}));
+        QCOMPARE(QString::fromUtf8(start.readAllStandardOutput()).split('\n'), (QStringList{"da", "&Start nyt spil", ""}));
     }
 
     // The help file says "Start New Game (Alt+S)" as the window shows it.

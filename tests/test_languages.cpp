@@ -69,6 +69,7 @@ const std::map<QString, QString> kPluralCategories = {
     {"ko", "xxxxxx"},   // one form for every count
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
     {"ru", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
+    {"tr", "xxxxxx"},   // CLDR's 1 one, the rest other; Qt gives one form, a noun after a count being alike for all ("1 deneme", "5 deneme")
 };
 const int kCounts[] = {0, 1, 2, 5, 21, 1000};
 // And the tries, as a speaker of each says them: a form that stands in the
@@ -86,6 +87,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"pt_BR", {"Jogadas: 0", "Jogadas: 1", "2 jogadas", "5 jogadas", "21 jogadas", "1000 jogadas"}},
     {"ru", {"0 ходов", "1 ход", "2 хода", "5 ходов", "21 ход", "1000 ходов"}},
     {"sv", {"0 försök", "1 försök", "2 försök", "5 försök", "21 försök", "1000 försök"}},
+    {"tr", {"0 deneme", "1 deneme", "2 deneme", "5 deneme", "21 deneme", "1000 deneme"}},
 };
 // The other counts at 1, 2 and 5, where each language's forms all show:
 // two forms swapped in a catalogue fail here.
@@ -103,6 +105,7 @@ const std::map<QString, QStringList> kOthersSaid = {
     {"pt_BR", {"pares: 1", "2 pares", "5 pares", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
     {"ru", {"1 пара", "2 пары", "5 пар", "1 секунда", "2 секунды", "5 секунд", "1 минута", "2 минуты", "5 минут"}},
     {"sv", {"1 par", "2 par", "5 par", "1 sekund", "2 sekunder", "5 sekunder", "1 minut", "2 minuter", "5 minuter"}},
+    {"tr", {"1 çift", "2 çift", "5 çift", "1 saniye", "2 saniye", "5 saniye", "1 dakika", "2 dakika", "5 dakika"}},
 };
 
 // The plural forms a catalogue's source gives a counted text, in order.

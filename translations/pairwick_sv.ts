@@ -370,6 +370,11 @@
         <extracomment>&quot;5 tries, 2 matches, 1 minute 5 seconds&quot;</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
+    <message>
+        <source>0 seconds</source>
+        <extracomment>The clock at 0:00, as a speaker says it (&quot;0 Sekunden&quot;)</extracomment>
+        <translation>0 sekunder</translation>
+    </message>
 </context>
 <context>
     <name>Speech after a try</name>

@@ -54,25 +54,25 @@ QString nameOf(const QString& caption)
 
 QString sourceOf(const QString& language)
 {
-    return language == "sv" ? QStringLiteral(SWEDISH_SOURCE) : QStringLiteral(PAIRWICK_SOURCE_FOLDER "/translations/pairwick_%1.ts").arg(language);
+    return language == "da" ? QStringLiteral(DANISH_SOURCE) : QStringLiteral(PAIRWICK_SOURCE_FOLDER "/translations/pairwick_%1.ts").arg(language);
 }
 
 // CLDR's plural categories of 0, 1, 2, 5, 21 and 1000, as each language's
 // grammar has them: z zero, o one, t two, f few, m many, x other. A
 // catalogue holds one form for each of its language's categories, in
 // that order (Qt's). Two forms may well be spelled alike ("1 försök",
-// "2 försök").
+// "2 försök"). Danish is the tests' own, a language the game does not ship.
 const QString kCategoryOrder = QStringLiteral("zotfmx");
 const std::map<QString, QString> kPluralCategories = {
-    {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"}, {"sv", "xoxxxx"},
+    {"da", "xoxxxx"}, {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"}, {"sv", "xoxxxx"},
     {"fr", "ooxxxx"}, {"pt_BR", "ooxxxx"},
     {"ko", "xxxxxx"},   // one form for every count
     {"ja", "xxxxxx"},   // one form for every count
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
-    {"ru", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
     {"zh_CN", "xxxxxx"},   // one form for every count
     {"cs", "xofxxx"},   // 1 one, 2-4 few, the rest other (many is for fractions)
     {"ru", "mofmom"}, {"uk", "mofmom"},   // ends in 1 (not 11) one, 2-4 (not 12-14) few
+    {"tr", "xxxxxx"},   // CLDR's 1 one, the rest other; Qt gives one form, a noun after a count being alike for all ("1 deneme", "5 deneme")
 };
 const int kCounts[] = {0, 1, 2, 5, 21, 1000};
 // And the tries, as a speaker of each says them: a form that stands in the
@@ -80,6 +80,7 @@ const int kCounts[] = {0, 1, 2, 5, 21, 1000};
 // would still all agree.
 const std::map<QString, QStringList> kTriesSaid = {
     {"cs", {"0 tahů", "1 tah", "2 tahy", "5 tahů", "21 tahů", "1000 tahů"}},
+    {"da", {"0 forsøg", "1 forsøg", "2 forsøg", "5 forsøg", "21 forsøg", "1000 forsøg"}},
     {"de", {"0 Züge", "1 Zug", "2 Züge", "5 Züge", "21 Züge", "1000 Züge"}},
     {"es", {"0 intentos", "1 intento", "2 intentos", "5 intentos", "21 intentos", "1000 intentos"}},
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
@@ -93,6 +94,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"uk", {"0 ходів", "1 хід", "2 ходи", "5 ходів", "21 хід", "1000 ходів"}},
     {"sv", {"0 försök", "1 försök", "2 försök", "5 försök", "21 försök", "1000 försök"}},
     {"zh_CN", {"0 步", "1 步", "2 步", "5 步", "21 步", "1000 步"}},
+    {"tr", {"0 deneme", "1 deneme", "2 deneme", "5 deneme", "21 deneme", "1000 deneme"}},
 };
 // The other counts at 1, 2 and 5, where each language's forms all show:
 // two forms swapped in a catalogue fail here.
@@ -100,6 +102,7 @@ const char* const kOthersCounted[] = {"%n matches", "%n seconds", "%n minutes"};
 const int kOthersAt[] = {1, 2, 5};
 const std::map<QString, QStringList> kOthersSaid = {
     {"cs", {"1 pár", "2 páry", "5 párů", "1 sekunda", "2 sekundy", "5 sekund", "1 minuta", "2 minuty", "5 minut"}},
+    {"da", {"1 par", "2 par", "5 par", "1 sekund", "2 sekunder", "5 sekunder", "1 minut", "2 minutter", "5 minutter"}},
     {"de", {"1 Paar", "2 Paare", "5 Paare", "1 Sekunde", "2 Sekunden", "5 Sekunden", "1 Minute", "2 Minuten", "5 Minuten"}},
     {"es", {"1 pareja", "2 parejas", "5 parejas", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
     {"fr", {"1 paire", "2 paires", "5 paires", "1 seconde", "2 secondes", "5 secondes", "1 minute", "2 minutes", "5 minutes"}},
@@ -113,6 +116,7 @@ const std::map<QString, QStringList> kOthersSaid = {
     {"uk", {"1 пара", "2 пари", "5 пар", "1 секунда", "2 секунди", "5 секунд", "1 хвилина", "2 хвилини", "5 хвилин"}},
     {"sv", {"1 par", "2 par", "5 par", "1 sekund", "2 sekunder", "5 sekunder", "1 minut", "2 minuter", "5 minuter"}},
     {"zh_CN", {"1 对", "2 对", "5 对", "1 秒", "2 秒", "5 秒", "1 分钟", "2 分钟", "5 分钟"}},
+    {"tr", {"1 çift", "2 çift", "5 çift", "1 saniye", "2 saniye", "5 saniye", "1 dakika", "2 dakika", "5 dakika"}},
 };
 
 // The plural forms a catalogue's source gives a counted text, in order.
@@ -394,7 +398,7 @@ private slots:
         QTest::addColumn<QString>("catalogue");
         for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language << catalogueOf(language);
         // Not shipped: a language whose forms are at times alike.
-        QTest::newRow("sv, a catalogue of the test's own") << "sv" << QStringLiteral(SWEDISH_CATALOGUE);
+        QTest::newRow("da, a catalogue of the test's own") << "da" << QStringLiteral(DANISH_CATALOGUE);
     }
     void countsTakeTheLanguagesPluralForms()
     {
@@ -559,10 +563,11 @@ private slots:
     }
 
     // A new catalogue's language block names a region ("xx_YY", as
-    // update_translations writes "sv_SE"). Shipped as pairwick_xx.qm, its
+    // update_translations writes "da_DK"). Shipped as pairwick_xx.qm, its
     // language is "xx": Help opens PairwickGameHelp_xx.txt, and Qt's own
-    // texts come from qtbase_xx.qm. Found at the start, Swedish whose block
-    // says "sv_SE", shipped as pairwick_sv.qm, is "sv".
+    // texts come from qtbase_xx.qm. Found at the start, in a folder whose
+    // Danish the build does not ship, Danish whose block says "da_DK",
+    // shipped as pairwick_da.qm, is "da".
     void aCatalogueGoesByTheCodeItShipsUnder()
     {
         QTemporaryDir made;
@@ -570,7 +575,7 @@ private slots:
         const QString catalogue = made.filePath("translations/pairwick_xx.qm");
         QVERIFY(QFile::copy(XX_CATALOGUE, catalogue));
         QVERIFY(QFile::copy(XX_CATALOGUE, made.filePath("translations/qtbase_xx.qm")));
-        QVERIFY(QFile::copy(SWEDISH_CATALOGUE, made.filePath("translations/pairwick_sv.qm")));
+        QVERIFY(QFile::copy(DANISH_CATALOGUE, made.filePath("translations/pairwick_da.qm")));
         for (const QString name : {"PairwickGameHelp.txt", "PairwickGameHelp_xx.txt", "PairwickGameHelp_xx_YY.txt"}) {
             QFile help(made.filePath(name));
             QVERIFY(help.open(QIODevice::WriteOnly) && help.write(name.toUtf8()) > 0);
@@ -589,13 +594,13 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(variable);
         environment.insert("LANG", "C.UTF-8");
-        environment.insert("LANGUAGE", "sv");
+        environment.insert("LANGUAGE", "da");
         QProcess start;
         start.setProcessEnvironment(environment);
         start.start(PLAYERS_LANGUAGE, {made.path()});
         QVERIFY(start.waitForFinished(60000));
         QCOMPARE(start.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(start.readAllStandardOutput()).split('\n'), (QStringList{"sv", "&Starta nytt spel", ""}));
+        QCOMPARE(QString::fromUtf8(start.readAllStandardOutput()).split('\n'), (QStringList{"da", "&Start nyt spil", ""}));
     }
 
     // The help file says "Start New Game (Alt+S)" as the window shows it.

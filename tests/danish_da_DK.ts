@@ -1,15 +1,15 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Swedish counts, whose one and other forms are at times spelled alike
-     ("1 försök", "2 försök"), in a catalogue whose language block says
-     "sv_SE", as update_translations writes a new one; shipped as
-     pairwick_sv.qm. -->
-<TS version="2.1" language="sv_SE">
+<!-- Danish counts, whose one and other forms are at times spelled alike
+     ("1 forsøg", "2 forsøg"), in a catalogue whose language block says
+     "da_DK", as update_translations writes a new one; shipped as
+     pairwick_da.qm. The game ships no Danish: this one is the tests'. -->
+<TS version="2.1" language="da_DK">
 <context>
     <name>Buttons</name>
     <message>
         <source>&amp;Start New Game</source>
-        <translation>&amp;Starta nytt spel</translation>
+        <translation>&amp;Start nyt spil</translation>
     </message>
 </context>
 <context>
@@ -17,8 +17,8 @@
     <message numerus="yes">
         <source>%n tries</source>
         <translation>
-            <numerusform>%n försök</numerusform>
-            <numerusform>%n försök</numerusform>
+            <numerusform>%n forsøg</numerusform>
+            <numerusform>%n forsøg</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -39,7 +39,7 @@
         <source>%n minutes</source>
         <translation>
             <numerusform>%n minut</numerusform>
-            <numerusform>%n minuter</numerusform>
+            <numerusform>%n minutter</numerusform>
         </translation>
     </message>
 </context>

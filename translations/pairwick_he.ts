@@ -215,11 +215,11 @@
     </message>
     <message>
         <source>Left face</source>
-        <translation>פרצוף שמאלי</translation>
+        <translation>פרצוף ימני</translation>
     </message>
     <message>
         <source>Right face</source>
-        <translation>פרצוף ימני</translation>
+        <translation>פרצוף שמאלי</translation>
     </message>
 </context>
 <context>
@@ -369,6 +369,11 @@
         <source>%1, %2, %3</source>
         <extracomment>&quot;5 tries, 2 matches, 1 minute 5 seconds&quot;</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>0 seconds</source>
+        <extracomment>The clock at 0:00, as a speaker says it (&quot;0 Sekunden&quot;)</extracomment>
+        <translation>0 שניות</translation>
     </message>
 </context>
 <context>

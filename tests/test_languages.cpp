@@ -66,6 +66,10 @@ const QString kCategoryOrder = QStringLiteral("zotfmx");
 const std::map<QString, QString> kPluralCategories = {
     {"da", "xoxxxx"}, {"de", "xoxxxx"}, {"es", "xoxxxx"}, {"it", "xoxxxx"}, {"nl", "xoxxxx"}, {"sv", "xoxxxx"},
     {"fr", "ooxxxx"}, {"pt_BR", "ooxxxx"},
+    // CLDR's "two" for Hebrew is there for the few nouns with a dual form
+    // (שעתיים, יומיים); Qt gives Hebrew one and other alone, and a count in
+    // figures takes the plural of every noun the game counts: 2 ניסיונות.
+    {"he", "xoxxxx"},
     {"ko", "xxxxxx"},   // one form for every count
     {"ja", "xxxxxx"},   // one form for every count
     {"pl", "mofmmm"},   // 2-4 (not 12-14) few, 1 one, the rest many
@@ -84,6 +88,7 @@ const std::map<QString, QStringList> kTriesSaid = {
     {"de", {"0 Züge", "1 Zug", "2 Züge", "5 Züge", "21 Züge", "1000 Züge"}},
     {"es", {"0 intentos", "1 intento", "2 intentos", "5 intentos", "21 intentos", "1000 intentos"}},
     {"fr", {"0 essai", "1 essai", "2 essais", "5 essais", "21 essais", "1000 essais"}},
+    {"he", {"0 ניסיונות", "1 ניסיון", "2 ניסיונות", "5 ניסיונות", "21 ניסיונות", "1000 ניסיונות"}},
     {"it", {"0 tentativi", "1 tentativo", "2 tentativi", "5 tentativi", "21 tentativi", "1000 tentativi"}},
     {"ko", {"시도 0번", "시도 1번", "시도 2번", "시도 5번", "시도 21번", "시도 1000번"}},
     {"ja", {"0手", "1手", "2手", "5手", "21手", "1000手"}},
@@ -106,6 +111,7 @@ const std::map<QString, QStringList> kOthersSaid = {
     {"de", {"1 Paar", "2 Paare", "5 Paare", "1 Sekunde", "2 Sekunden", "5 Sekunden", "1 Minute", "2 Minuten", "5 Minuten"}},
     {"es", {"1 pareja", "2 parejas", "5 parejas", "1 segundo", "2 segundos", "5 segundos", "1 minuto", "2 minutos", "5 minutos"}},
     {"fr", {"1 paire", "2 paires", "5 paires", "1 seconde", "2 secondes", "5 secondes", "1 minute", "2 minutes", "5 minutes"}},
+    {"he", {"1 זוג", "2 זוגות", "5 זוגות", "1 שנייה", "2 שניות", "5 שניות", "1 דקה", "2 דקות", "5 דקות"}},
     {"it", {"1 coppia", "2 coppie", "5 coppie", "1 secondo", "2 secondi", "5 secondi", "1 minuto", "2 minuti", "5 minuti"}},
     {"ko", {"찾은 짝 1개", "찾은 짝 2개", "찾은 짝 5개", "1초", "2초", "5초", "1분", "2분", "5분"}},
     {"ja", {"1ペア", "2ペア", "5ペア", "1秒", "2秒", "5秒", "1分", "2分", "5分"}},

@@ -36,14 +36,15 @@ void setUpValueLabel(ui::Label& label, core::Twips at, const char* caption)
 
 // A caption in another language may want more room than English's. It
 // grows into the frame, left to a pixel short of its border and down to its
-// number's foot; its number moves right along with it when that is not
-// enough, to a pixel short of the frame's right border, the two kept apart
-// by three pixels.
+// number's foot, or three pixels past it for a deep descender (Hebrew's ן,
+// drawn in a font of its own); its number moves right along with it when
+// that is not enough, to a pixel short of the frame's right border, the two
+// kept apart by three pixels.
 constexpr int kStatsInside = 45, kStatsRight = 2370, kStatsGap = 45;
 
 void giveRoom(ui::Label& caption, core::Twips at, ui::Label& number, core::Twips numberAt)
 {
-    caption.setRoom({kStatsInside, at.top, at.left + at.width - kStatsInside, numberAt.height}, &number, kStatsRight, kStatsGap);
+    caption.setRoom({kStatsInside, at.top, at.left + at.width - kStatsInside, numberAt.height + kStatsGap}, &number, kStatsRight, kStatsGap);
 }
 
 // Spoken with its caption ("Matches: 2"), kept in step with it.

@@ -16,10 +16,12 @@
 #include <QPainter>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -183,6 +185,21 @@ QRect inkSeen(const QLabel* label, const QImage& window)
     const QPoint at = label->mapTo(label->window(), QPoint());
     const QRect shown(qRound(at.x() * ratio), qRound(at.y() * ratio), qRound(label->width() * ratio), qRound(label->height() * ratio));
     const QRgb back = window.pixel(shown.topLeft() - QPoint(0, 1));
+    QRect ink;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            if (window.pixel(x, y) != back) ink |= QRect(x - shown.left(), y - shown.top(), 1, 1);
+    return ink;
+}
+
+// Where a control shows ink in the window: its pixels unlike its top left
+// corner's (its back), in its device pixels; only its first rows, if given.
+QRect inkShown(const QWidget* w, const QImage& window, int rows = 0)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    const QPoint at = w->mapTo(w->window(), QPoint());
+    const QRect shown(qRound(at.x() * ratio), qRound(at.y() * ratio), qRound(w->width() * ratio), qRound((rows ? rows : w->height()) * ratio));
+    const QRgb back = window.pixel(shown.topLeft());
     QRect ink;
     for (int y = shown.top(); y <= shown.bottom(); ++y)
         for (int x = shown.left(); x <= shown.right(); ++x)
@@ -607,6 +624,74 @@ private slots:
         QVERIFY(start.waitForFinished(60000));
         QCOMPARE(start.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(start.readAllStandardOutput()).split('\n'), (QStringList{"da", "&Start nyt spil", ""}));
+    }
+
+    // A right-to-left language sees English's window in a mirror: every
+    // control at the mirrored place within its parent, box 1 at the top
+    // right, the board's caption on the right, each statistics caption to
+    // the right of its number and leaning towards it, and the arrow that
+    // points left going on to the next box.
+    void aRightToLeftWindowIsEnglishsInAMirror()
+    {
+        QStringList rightToLeft;
+        for (const QString& language : kLanguages)
+            if (QLocale(language).textDirection() == Qt::RightToLeft) rightToLeft << language;
+        QVERIFY2(!rightToLeft.isEmpty(), "no right-to-left language is shipped");
+        h = std::make_unique<Harness>();
+        std::map<QString, QRect> english;
+        for (QWidget* w : h->window()->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && w->parentWidget()->objectName() != "frameGameStats") english[w->objectName()] = w->geometry();
+        QVERIFY(english.count("picBox(1)") && english.count("cmdExit") && english.count("picExpression2"));
+        for (const QString& language : rightToLeft) {
+            h.reset();
+            QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+            h = std::make_unique<Harness>();
+            for (const auto& [name, place] : english) {
+                QWidget* w = h->window()->findChild<QWidget*>(name);
+                const QRect mirrored = QStyle::visualRect(Qt::RightToLeft, w->parentWidget()->rect(), place);
+                if (w->geometry() != mirrored)
+                    fault(QStringLiteral("%1: %2 at (%3, %4), not at English's in a mirror (%5, %6)")
+                              .arg(language, name).arg(w->x()).arg(w->y()).arg(mirrored.x()).arg(mirrored.y()));
+            }
+            const QImage window = devicePixels(h->window()->grab().toImage());
+            for (const auto& [caption, number] : kStatistics) {
+                auto* label = qobject_cast<QLabel*>(h->widget(caption));
+                auto* value = qobject_cast<QLabel*>(h->widget(number));
+                if (label->x() < value->x() + value->width())
+                    fault(QStringLiteral("%1: %2 is not to the right of its number").arg(language, caption));
+                const QRect ink = inkShown(label, window), valueInk = inkShown(value, window);
+                if (ink.isEmpty() || ink.left() > label->width() * label->devicePixelRatioF() - 1 - ink.right())
+                    fault(QStringLiteral("%1: %2's caption leans away from its number").arg(language, caption));
+                if (valueInk.isEmpty() || valueInk.left() < value->width() * value->devicePixelRatioF() - 1 - valueInk.right())
+                    fault(QStringLiteral("%1: %2 leans away from its caption").arg(language, number));
+            }
+            QWidget* frame = h->widget("frameBoxArray");
+            const QRect frameInk = inkShown(frame, window, QFontMetrics(frame->font()).height() / 2 - 1);   // above its border
+            if (frameInk.isEmpty() || frameInk.left() < frame->width() * frame->devicePixelRatioF() / 2)
+                fault(QStringLiteral("%1: the board's caption is not on its right: its ink (%2, %3) to (%4, %5)").arg(language).arg(frameInk.left()).arg(frameInk.top()).arg(frameInk.right() + 1).arg(frameInk.bottom() + 1));
+            h->clickButton(g().cmdStart);
+            QWidget* first = h->widget("picBox(1)");
+            first->setFocus();
+            QTest::keyClick(first, Qt::Key_Left);
+            if (h->focused() != "picBox(2)") fault(QStringLiteral("%1: Left from box 1 goes to %2").arg(language, QString::fromStdString(h->focused())));
+            QTest::keyClick(h->widget("picBox(2)"), Qt::Key_Right);
+            if (h->focused() != "picBox(1)") fault(QStringLiteral("%1: Right from box 2 goes to %2").arg(language, QString::fromStdString(h->focused())));
+            // The help text, in the game's own window, stands at the right.
+            ui::QtTextWindow own;
+            h->helpWindow.alsoTo = &own;
+            h->launcher.succeed = false;
+            h->clickButton(g().cmdHelp);
+            auto* text = ownHelpWindow()->findChild<QPlainTextEdit*>("helpText");
+            const QImage page = text->viewport()->grab().toImage();
+            QRect firstLine;
+            for (int y = 0; y < QFontMetrics(text->font()).lineSpacing() * page.devicePixelRatio(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if (page.pixel(x, y) != page.pixel(0, 0)) firstLine |= QRect(x, y, 1, 1);
+            if (firstLine.isEmpty() || firstLine.left() < page.width() / 2)
+                fault(QStringLiteral("%1: the help text's first line stands at the left, from %2 of %3").arg(language).arg(firstLine.left()).arg(page.width()));
+            ownHelpWindow()->close();
+        }
+        report();
     }
 
     // The help file says "Start New Game (Alt+S)" as the window shows it.

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -58,6 +60,16 @@ void QtTextWindow::show(const std::string& title, const std::string& text)
         view->setObjectName(QStringLiteral("helpText"));
         view->setReadOnly(true);
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
+        if (view->isRightToLeft()) {
+            // Unwrapped, a line has no width to stand at the right of: a
+            // text read from the right is wrapped at the window's width,
+            // and its lines stand at the right.
+            view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            QTextOption lines = view->document()->defaultTextOption();
+            lines.setTextDirection(Qt::RightToLeft);
+            lines.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+            view->document()->setDefaultTextOption(lines);
+        }
         view->setFont(fixedFont());
         // Read like a document: a caret the arrows move, line by line, and a
         // screen reader follows; the text can be selected, but not changed.

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>taken off</source>
-        <translation>取り除かれました</translation>
+        <translation>取り除かれています</translation>
     </message>
     <message>
         <source>covered</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>My dad will give me 50 bucks if I get an A in this class!</source>
-        <translation>この科目のテストで100点取ったら、お父さんが1000円くれるんだって！</translation>
+        <translation>今度のテストで100点取ったら、お父さんが1000円くれるんだって！</translation>
     </message>
     <message>
         <source>How do you auto-select the contents of a text box?</source>

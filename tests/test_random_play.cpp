@@ -108,7 +108,7 @@ RulesModel::Observation observeGame(const Harness& h, const RulesModel& model, c
                                                          : pictures.whatBoxShows(h, k, model.kind(), model.pairShownIn(k));
         o.push_back({"picBox(" + std::to_string(k) + ")", state});
     }
-    for (const core::Timer* t : gameTimers(g)) o.push_back({t->name(), t->enabled() ? "enabled" : "disabled"});
+    for (const core::Timer* t : h.game->Timers()) o.push_back({t->name(), t->enabled() ? "enabled" : "disabled"});
     return o;
 }
 

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(g.lblNumMatches.caption(), std::string("0"));
         QCOMPARE(g.lblNumTries.caption(), std::string("0"));
         QCOMPARE(g.lblGameTime.caption(), std::string("0:00"));
-        for (core::Timer* t : gameTimers(g))
+        for (core::Timer* t : g.Timers())
             QVERIFY2(!t->enabled(), t->name().c_str());
         QCOMPARE(g.tmrGameTime.interval(), 1000);
         QCOMPARE(g.tmrWonGame.interval(), 500);

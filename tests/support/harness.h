@@ -99,16 +99,6 @@ struct ScriptedRandom : core::RandomSource {
     }
 };
 
-// The game's five timers.
-inline std::array<core::Timer*, 5> gameTimers(frmPairwickGame& g)
-{
-    return {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader};
-}
-inline std::array<const core::Timer*, 5> gameTimers(const frmPairwickGame& g)
-{
-    return {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader};
-}
-
 inline const std::vector<int> allPairs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 // Data rows named "Shape 3", with the columns kind (QString) and pair (int):
 // one for each kind and pair given.

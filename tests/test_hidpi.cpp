@@ -62,7 +62,7 @@ private slots:
 
     void strokesBecomeBlocks_data()
     {
-        addKindPairRows({"Shape", "Lines"}, allPairs);
+        addKindPairRows(figureKinds(), allPairs);
     }
     void strokesBecomeBlocks()
     {
@@ -76,7 +76,7 @@ private slots:
 
     void textIsDrawnAtDeviceResolution_data()
     {
-        addKindPairRows({"Digit", "Symbol"}, {1, 4, 9});
+        addKindPairRows(printedKinds(), {1, 4, 9});
     }
     void textIsDrawnAtDeviceResolution()
     {

@@ -6,7 +6,9 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "ui/dialogs.h"
-#include "ui/widgets.h"
+#include "ui/caption_label.h"
+#include "ui/picture_widget.h"
+#include "ui/window_widget.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

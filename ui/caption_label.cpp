@@ -1,5 +1,8 @@
 #include "ui/caption_label.h"
 
+#include "ui/bounded_cache.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 namespace ui {
 
@@ -18,7 +19,6 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
 void CaptionLabel::setOwnFont(const QFont& font)
 {
     ownFont_ = font;
-    ownKey_ = font.key();
     fittedRoom_ = -1;
     setFont(font);
     fit();
@@ -56,11 +56,19 @@ void CaptionLabel::fitNow()
         return;
     }
     const int room = contentsRect().width();
-    if (room == fittedRoom_ && text() == fittedText_) return;
+    const QFont own = asDrawn(*ownFont_);
+    if (room == fittedRoom_ && text() == fittedText_ && own == fittedFont_) return;
     fittedRoom_ = room;
     fittedText_ = text();
-    const QFont font = fitted(*ownFont_, ownKey_, fittedText_, room);
+    fittedFont_ = own;
+    const QFont font = fitted(own, fittedText_, room);
     if (font != this->font()) setFont(font);
+}
+
+QFont CaptionLabel::asDrawn(const QFont& font) const
+{
+    const QWidget* parent = parentWidget();
+    return font.resolve(parent ? parent->font() : QApplication::font(this));
 }
 
 namespace {
@@ -71,11 +79,29 @@ int advanceAt(QFont font, int pixels, const QString& text)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+// The size in pixels a caption fits its room at, known by the text, the
+// font it is drawn in (all of it: family, size, weight, style, stretch,
+// spacing...) and the room.
+struct Fit {
+    QString text;
+    QFont font;
+    int room;
+    bool operator==(const Fit&) const = default;
+    friend size_t qHash(const Fit& fit, size_t seed = 0) { return qHashMulti(seed, fit.text, fit.font, fit.room); }
+};
+
+// Fitted once for each text, font and room: a caption shown again, or
+// another language's, costs no measuring the second time. The clock and
+// the counts bring new texts: the ones used longest ago make room.
+BoundedCache<Fit, int>& knownFits()
+{
+    static BoundedCache<Fit, int> known(4096);
+    return known;
+}
+
 } // namespace
 
-QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room) { return fitted(own, own.key(), text, room); }
-
-QFont CaptionLabel::fitted(const QFont& own, const QString& ownKey, const QString& text, int room)
+QFont CaptionLabel::fitted(const QFont& own, const QString& text, int room)
 {
     // An empty caption fits any room; most captions fit in their own font,
     // which one measurement tells.
@@ -87,28 +113,15 @@ QFont CaptionLabel::fitted(const QFont& own, const QString& ownKey, const QStrin
             font.setPointSizeF(font.pointSizeF() - 0.5);
         return font;
     }
-    struct Fit {
-        QString text, family;
-        int pixels, weight, room;
-        bool italic;
-        bool operator<(const Fit& o) const
-        {
-            return std::tie(pixels, room, weight, italic, text, family) <
-                   std::tie(o.pixels, o.room, o.weight, o.italic, o.text, o.family);
-        }
-    };
-    // Fitted once for each text, font and room: a caption shown again, or
-    // another language's, costs no measuring the second time.
-    static std::map<Fit, int> known;
-    const Fit key{text, ownKey, own.pixelSize(), own.weight(), room, own.italic()};
-    if (const auto it = known.find(key); it != known.end()) {
-        font.setPixelSize(it->second);
+    BoundedCache<Fit, int>& known = knownFits();
+    const Fit key{text, own, room};
+    if (const int* pixels = known.find(key)) {
+        font.setPixelSize(*pixels);
         return font;
     }
-    if (known.size() >= 4096) known.clear();   // bounded: the clock and the counts bring new texts
     const int width = QFontMetrics(own).horizontalAdvance(text);
     if (width <= room) {
-        known[key] = own.pixelSize();
+        known.insert(key, own.pixelSize());
         return own;
     }
     // A text grows with its font nearly in proportion, so the size that
@@ -121,7 +134,7 @@ QFont CaptionLabel::fitted(const QFont& own, const QString& ownKey, const QStrin
     } else {
         while (pixels > 6 && advanceAt(own, --pixels, text) > room) {}   // 6 at the least, fitting or not
     }
-    known[key] = pixels;
+    known.insert(key, pixels);
     font.setPixelSize(pixels);
     return font;
 }
@@ -148,13 +161,14 @@ void CaptionLabel::arrange()
 {
     if (arranging_ || !place_) return;
     const QString caption = text();
-    if (fittedRoom_ >= 0 && caption == arrangedText_) return;
+    const QFont own = asDrawn(*ownFont_);
+    if (fittedRoom_ >= 0 && caption == arrangedText_ && own == fittedFont_) return;
     arranging_ = true;
     arrangedText_ = caption;
+    fittedFont_ = own;
     fittedRoom_ = 0;
     QRect at = *place_;
     QRect besideAt = beside_ && beside_->place_ ? *beside_->place_ : QRect();
-    const QFont& own = *ownFont_;
     QFont font = own;
     int top = 0;
     if (!caption.isEmpty()) {
@@ -194,7 +208,7 @@ void CaptionLabel::arrange()
                 font.setStretch(stretch);
                 if (stretch == narrowest || QFontMetricsF(font, this).horizontalAdvance(caption) <= at.width()) break;
             }
-            font = fitted(font, font.key(), caption, at.width());
+            font = fitted(font, caption, at.width());
             // A smaller font stands on the line its own font stands on.
             if (font.pixelSize() < own.pixelSize())
                 top = static_cast<int>(std::round(metrics.ascent()) - std::round(QFontMetricsF(font, this).ascent()));
@@ -213,6 +227,46 @@ void CaptionLabel::resizeEvent(QResizeEvent* event)
     fit();
 }
 
+namespace {
+
+// Everything a label's pixels are drawn from: its caption, its font (all
+// of it), its colours, its size and where its text stands in it, its
+// alignment and direction, whether it is enabled, the style that draws
+// the text, and the image it is drawn into.
+struct Look {
+    QString text;
+    QFont font;
+    QRgba64 fore, back;
+    QSize size;
+    QRect contents;
+    int alignment;
+    bool enabled;
+    Qt::LayoutDirection direction;
+    QImage::Format format;
+    qreal ratio;
+    const QStyle* style;
+    bool operator==(const Look&) const = default;
+    friend size_t qHash(const Look& look, size_t seed = 0)
+    {
+        return qHashMulti(seed, look.text, look.font, quint64(look.fore), quint64(look.back), look.size, look.contents,
+                          look.alignment, look.enabled, int(look.direction), int(look.format), look.ratio,
+                          reinterpret_cast<quintptr>(look.style));
+    }
+};
+
+// The captions the labels drew, and the ones they met once (a null image):
+// a caption is kept the second time it is drawn, for the counts and the
+// clock bring a new text each time and most of those never come back.
+BoundedCache<Look, QImage>& drawnCaptions()
+{
+    static BoundedCache<Look, QImage> drawn(32);
+    return drawn;
+}
+
+} // namespace
+
+// A label with a back colour of its own paints every pixel of itself: a
+// caption that comes back is drawn again by copying what it drew for it.
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
     const QBrush back = palette().brush(backgroundRole());
@@ -230,25 +284,23 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    const QColor fore = palette().color(foregroundRole()), backColour = back.color();
-    auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) {
-        return d.text == text() && d.font == font() && d.fore == fore && d.back == backColour && d.size == size() &&
-               d.alignment == alignment() && d.enabled == isEnabled() && d.pixels.format() == target->format();
-    });
-    if (it == drawn_.end() && !seen_.contains(text())) {
+    const Look look{text(), font(), palette().color(foregroundRole()).rgba64(), back.color().rgba64(), size(), contentsRect(),
+                    int(alignment()), isEnabled(), layoutDirection(), target->format(), target->devicePixelRatio(), style()};
+    BoundedCache<Look, QImage>& drawn = drawnCaptions();
+    const QImage* kept = drawn.find(look);
+    if (!kept) {
         // A caption seen for the first time (a count, the clock) is drawn
         // as ever; one that comes back is kept the next time it is drawn.
-        if (seen_.size() >= 8) seen_.removeFirst();
-        seen_.append(text());
+        drawn.insert(look, QImage());
         painter.end();
         QLabel::paintEvent(event);
         return;
     }
-    if (it == drawn_.end()) {
+    if (kept->isNull()) {
         // As the label draws itself: its back colour, then its caption in
         // the style's way, in the direction of the text.
         QImage pixels(size(), target->format());
-        pixels.fill(backColour);
+        pixels.fill(back.color());
         QPainter p(&pixels);
         p.setFont(font());
         const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
@@ -256,14 +308,9 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
                           (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
         style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
         p.end();
-        if (drawn_.size() >= 4) drawn_.erase(drawn_.begin());
-        drawn_.push_back({text(), font(), fore, backColour, size(), alignment(), isEnabled(), pixels});
-        it = drawn_.end() - 1;
-    } else if (it != drawn_.end() - 1) {
-        std::rotate(it, it + 1, drawn_.end());   // the latest last
-        it = drawn_.end() - 1;
+        kept = &drawn.insert(look, pixels);
     }
-    painter.drawImage(0, 0, it->pixels);
+    painter.drawImage(0, 0, *kept);
 }
 
 bool CaptionLabel::event(QEvent* e)

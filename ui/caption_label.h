@@ -1,14 +1,10 @@
 // The labels of the window: a caption drawn in its own font, fitted to its room.
 #pragma once
 
-#include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QLabel>
-#include <QStringList>
 
 #include <optional>
-#include <vector>
 
 namespace ui {
 
@@ -44,28 +40,16 @@ protected:
 private:
     void fitNow();
     void arrange();
-    // What it drew, for the last few captions: a label with a back colour
-    // of its own paints every pixel of itself, and a caption that comes
-    // back is drawn again by copying those pixels.
-    struct Drawn {
-        QString text;
-        QFont font;
-        QColor fore, back;
-        QSize size;
-        Qt::Alignment alignment;
-        bool enabled;
-        QImage pixels;
-    };
-    std::vector<Drawn> drawn_;   // the latest last
-    QStringList seen_;           // the last few captions drawn without being kept
-    static QFont fitted(const QFont& own, const QString& ownKey, const QString& text, int room);
+    // A font as the label draws it: what the font leaves unset (its style,
+    // say, or its spacing) as the label's parent has it, from the desktop.
+    QFont asDrawn(const QFont& font) const;
     std::optional<QFont> ownFont_;
-    QString ownKey_;   // its own font, as the fits it has had are known by
     bool fitPending_ = false;
     // What the font was last fitted for, -1 for nothing yet: nothing to do
-    // while both stay.
+    // while the text, the room and its own font as drawn stay.
     QString fittedText_;
     int fittedRoom_ = -1;
+    QFont fittedFont_;
     std::optional<QRect> place_;   // none: placed by no one, or as it is
     std::optional<QRect> room_;
     CaptionLabel* beside_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "ui/announcer.h"
+#include "ui/bounded_cache.h"
 #include "ui/input_watch.h"
 #include "ui/latin_letter.h"
 
@@ -42,40 +43,51 @@ void PictureWidget::changed()
 namespace {
 
 // What a picture box shows without strokes: its back colour, size and
-// pixel ratio, its picture and its printed texts. Boxes show the same
-// again and again as the board is played (blank, a digit, a face).
+// pixel ratio, its picture and its printed texts, each with its place, its
+// font (all of it) and its colour. Boxes show the same again and again as
+// the board is played (blank, a digit, a face).
 struct CanvasKey {
     qreal ratio;
     QSize size;
-    QRgb back;
+    QRgba64 back;
     qint64 picture;     // the picture's cache key, 0 for none
     QSize pictureSize;
     struct Text {
         QPoint at;
         QString text;
         QFont font;
-        QRgb colour;
+        QRgba64 colour;
         bool operator==(const Text&) const = default;
+        friend size_t qHash(const Text& t, size_t seed = 0) { return qHashMulti(seed, t.at, t.text, t.font, quint64(t.colour)); }
     };
     std::vector<Text> printed;
     bool operator==(const CanvasKey&) const = default;
+    friend size_t qHash(const CanvasKey& k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.ratio, k.size, quint64(k.back), k.picture, k.pictureSize,
+                          qHashRange(k.printed.begin(), k.printed.end(), seed));
+    }
 };
+
+// Drawn once and kept, the last few dozen of them; a box with strokes is
+// drawn each time.
+BoundedCache<CanvasKey, QImage>& drawnCanvases()
+{
+    static BoundedCache<CanvasKey, QImage> drawn(64);
+    return drawn;
+}
 
 } // namespace
 
 QImage PictureWidget::render(qreal ratio)
 {
     ensureSize();
-    // Drawn once and kept, the last few dozen of them; a box with strokes
-    // is drawn each time.
-    static std::vector<std::pair<CanvasKey, QImage>> drawn;
     std::optional<CanvasKey> key;
     if (!stroked_) {
-        key = CanvasKey{ratio, size_, back_.rgba(), picture_.isNull() ? 0 : picture_.cacheKey(), pictureSize_, {}};
+        key = CanvasKey{ratio, size_, back_.rgba64(), picture_.isNull() ? 0 : picture_.cacheKey(), pictureSize_, {}};
         key->printed.reserve(printed_.size());
-        for (const Printed& text : printed_) key->printed.push_back({text.at, text.text, text.font, text.colour.rgba()});
-        for (const auto& [k, image] : drawn)
-            if (k == *key) return image;
+        for (const Printed& text : printed_) key->printed.push_back({text.at, text.text, text.font, text.colour.rgba64()});
+        if (const QImage* kept = drawnCanvases().find(*key)) return *kept;
     }
     QImage image(size_ * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -91,10 +103,7 @@ QImage PictureWidget::render(qreal ratio)
     // pixels. A layer with none drawn on it is all transparent, and left out.
     if (stroked_) p.drawImage(QRect(QPoint(0, 0), size_), strokes_);
     p.end();
-    if (key) {
-        if (drawn.size() >= 64) drawn.erase(drawn.begin());
-        drawn.emplace_back(std::move(*key), image);
-    }
+    if (key) drawnCanvases().insert(*key, image);
     return image;
 }
 

@@ -558,12 +558,16 @@ private slots:
             return made;
         };
         const core::Font before{"Arial", 18, true}, after{family.toStdString(), points, bold};
+        // As a label given the font first draws it, with nothing kept (the
+        // labels share what they keep).
+        ui::KeptForTheDesktop::emptyAll();
+        const QImage expected = label("fresh", after)->widget()->grab().toImage();
+        ui::KeptForTheDesktop::emptyAll();
         const auto shown = label("shown", before);
         const QImage first = shown->widget()->grab().toImage();
         for (int again = 0; again < 2; ++again) QCOMPARE(shown->widget()->grab().toImage(), first);   // kept, then copied
         shown->setFont(after);
         const QImage inTheNewFont = shown->widget()->grab().toImage();
-        const QImage expected = label("fresh", after)->widget()->grab().toImage();
         QVERIFY(expected != first);
         QCOMPARE(inTheNewFont, expected);
         QCOMPARE(shown->widget()->grab().toImage(), expected);

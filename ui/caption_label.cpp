@@ -313,6 +313,14 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
     painter.drawImage(0, 0, *kept);
 }
 
+void CaptionLabel::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    // A new font from the desktop (its style, its spacing) may want another
+    // fit; the label's own new fonts change nothing of its fit.
+    if (e->type() == QEvent::FontChange) fit();
+}
+
 bool CaptionLabel::event(QEvent* e)
 {
     // A label painted before its window was shown (grabbed, say) is fitted first.

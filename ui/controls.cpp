@@ -5,6 +5,7 @@
 #include "ui/announcer.h"
 #include "ui/button_widget.h"
 #include "ui/caption_label.h"
+#include "ui/desktop_watch.h"
 #include "ui/face_file.h"
 #include "ui/frame_widget.h"
 #include "ui/input_watch.h"
@@ -109,6 +110,7 @@ Window::Window(std::string name, int announcementsBehind)
     installLook();
     installAccessibility();
     installInputWatch();
+    installDesktopWatch();
     watch_ = std::make_unique<ScreenReaderWatch>(*this);
     watch_->accessibilityActiveChanged(QAccessible::isActive());
 }

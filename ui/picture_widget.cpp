@@ -299,6 +299,14 @@ void PictureWidget::tellNewContents()
 void PictureWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && keyed && hasFocus()) update();
+    if (event->type() == QEvent::FontChange) {
+        // The desktop's font completes what the game's fonts leave unset (a
+        // style, a spacing): the printed texts are drawn in it from now on,
+        // and the kept canvases know them so. What the game set when it
+        // printed stays.
+        for (Printed& text : printed_) text.font = text.font.resolve(font());
+        changed();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -2,7 +2,7 @@
 // line kinds, printed digits and symbols, and the cycle of content kinds.
 #include "tests/support/harness.h"
 #include "rules/kinds.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
 
 #include <QFontMetrics>
 #include <QTest>

@@ -3,7 +3,7 @@
 // stroke pixel becomes a 2 x 2 block, text and faces gain detail.
 #include "tests/support/face_reading.h"
 #include "tests/support/harness.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
 
 #include <QImageReader>
 #include <QPainter>

@@ -24,7 +24,7 @@ public:
     void announce(const QString& text);
 
     // What hands each announcement to the screen reader, and each box's new
-    // description (ui/widgets.cpp). A test listens in its place: the
+    // description (ui/picture_widget.cpp). A test listens in its place: the
     // offscreen platform has no screen reader to hear either.
     static void (*send)(QAccessibleEvent* event);
 

@@ -3,11 +3,13 @@
 #include "rules/kinds.h"
 #include "tests/support/face_reading.h"
 #include "ui/announcer.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
+#include "ui/window_widget.h"
 
 #include <QAccessible>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstring>

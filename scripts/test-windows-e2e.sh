@@ -6,8 +6,8 @@
 # afterwards).
 #   scripts/test-windows-e2e.sh [GAME_FOLDER]
 # Without GAME_FOLDER it runs scripts/build-windows.sh and tests what that
-# makes; with it, the installer and the zip are the ones in downloads/
-# beside it (build-windows/downloads for build-windows/game). The Wine
+# makes; with it, the installer, the zip and their sums are the ones in
+# downloads/ beside it (build-windows/downloads for build-windows/game). The Wine
 # prefix is a new one in a temporary folder, removed afterwards; in it
 # Arial is Liberation Sans, as Wine has no Arial. PAIRWICK_KEEP_WINE_PREFIX=1
 # keeps it after a failure.
@@ -28,7 +28,8 @@ version="$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$here/CMake
 downloads="$(dirname "$game")/downloads"
 installer="$downloads/PairwickGame-$version-win64-setup.exe"
 zip="$downloads/PairwickGame-$version-win64.zip"
-for download in "$installer" "$zip"; do
+sums="$downloads/PairwickGame-$version-win64.sha256"
+for download in "$installer" "$zip" "$sums"; do
     [ -f "$download" ] || { echo "No $download: run scripts/build-windows.sh" >&2; exit 2; }
 done
 start=$SECONDS
@@ -67,6 +68,6 @@ printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"A
 ready=$SECONDS
 status=0
 python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" "$installer" "$zip" \
-    "$version" || status=$?
+    "$sums" "$version" || status=$?
 echo "Windows end-to-end test: Wine prefix made in $((ready - start)) s, test in $((SECONDS - ready)) s"
 exit "$status"

@@ -2,6 +2,7 @@
 Wine prefix (Arial there is Liberation Sans) that scripts/test-windows-e2e.sh
 makes and names in WINEPREFIX:
 
+- the downloads' SHA-256 sums, one line each, as sha256sum writes them;
 - the program's folder, copied into one whose name only UTF-8 spells: the
   icon resource, the ordered board, a whole game won with the mouse, the
   faces from the face files, Help starting notepad with the help file's
@@ -26,12 +27,13 @@ makes and names in WINEPREFIX:
   shortcut", offered unticked, ticked: the desktop shortcut starts the
   installed program, and the uninstaller removes it with all the rest;
 - the zip, unpacked into a folder named "Spiel é", plays, and carries every
-  language's files as the installer does;
+  language's files as the installer does, and a README.txt on playing from
+  it, which the installer does not install;
 - under a German Windows locale (a German Unix locale made in the test's
   folder, which Wine turns into the Windows user's locale and UI
   languages) the game shows German and Help opens the German help file.
 
-Usage: test_windows_e2e.py GAME_FOLDER FAKE_NOTEPAD PROBE INSTALLER ZIP VERSION"""
+Usage: test_windows_e2e.py GAME_FOLDER FAKE_NOTEPAD PROBE INSTALLER ZIP SHA256 VERSION"""
 
 import os
 import shutil
@@ -301,9 +303,9 @@ def carries_languages(folder, where):
 def check_installed(folder, probe_exe, version, ship):
     program = os.path.join(folder, "pairwick-game.exe")
     check(os.path.isfile(program), "the program is installed in %s" % folder)
-    shipped = installed_files(ship)
+    shipped = [f for f in installed_files(ship) if f != "README.txt"]
     check(installed_files(folder) == sorted(shipped + ["Uninstall.exe"]),
-          "the installed folder holds what the zip holds, and the uninstaller")
+          "the installed folder holds what the zip holds but its README.txt, and the uninstaller")
     entry = registry(probe_exe, UNINSTALL_KEY) or {}
     check(entry.get("DisplayName") == "Pairwick Game" and entry.get("DisplayVersion") == version
           and entry.get("Publisher") == "Pairwick Game developers",
@@ -530,13 +532,45 @@ def shows_german(start, program, folder, probe_exe, notepad, german_env):
     end_game(s, exit_key="alt+b")     # "&Beenden"
 
 
+def checksums_match(sums):
+    """The sums file names every other file of the downloads' folder once,
+    each with its SHA-256, as sha256sum writes them (and reads them back)."""
+    folder = os.path.dirname(sums)
+    with open(sums, "rb") as f:
+        lines = f.read().decode("ascii").splitlines()
+    listed = sorted(line.split("  ", 1)[1] for line in lines if "  " in line)
+    others = sorted(name for name in os.listdir(folder) if name != os.path.basename(sums))
+    check(listed == others and len(lines) == len(others),
+          "%s lists each download once: %r (the downloads: %r)" % (os.path.basename(sums), listed, others))
+    result = subprocess.run(["sha256sum", "--check", "--strict", os.path.basename(sums)], cwd=folder,
+                            capture_output=True, text=True)
+    check(result.returncode == 0, "each download's SHA-256 is the one in %s: %s"
+          % (os.path.basename(sums), " ".join((result.stdout + result.stderr).split())))
+
+
+def readme_says(ship, version):
+    """The zip's folder says, in plain ASCII English with Windows' line
+    ends, how it is played and removed, and that the installer is the other
+    way."""
+    path = os.path.join(ship, "README.txt")
+    check(os.path.isfile(path), "the zip's folder has README.txt")
+    data = file_bytes(path)
+    check(all(byte < 128 for byte in data) and has_crlf_only(path), "README.txt is ASCII, with CRLF line ends")
+    words = " ".join(data.decode("ascii").split())
+    for phrase in ("anywhere", "run pairwick-game.exe", "writes nothing to the registry or anywhere else",
+                   "To remove it, remove the folder", "installer, PairwickGame-%s-win64-setup.exe" % version):
+        check(phrase in words, "README.txt says %r" % phrase)
+
+
 def test(start):
-    source, notepad, probe_exe, installer, zip_file = (os.path.abspath(a) for a in sys.argv[1:6])
-    version = sys.argv[6]
+    source, notepad, probe_exe, installer, zip_file, sums = (os.path.abspath(a) for a in sys.argv[1:7])
+    version = sys.argv[7]
     check(os.environ.get("WINEPREFIX"), "a Wine prefix is named in WINEPREFIX")
     check(os.path.basename(installer) == "PairwickGame-%s-win64-setup.exe" % version
-          and os.path.basename(zip_file) == "PairwickGame-%s-win64.zip" % version,
+          and os.path.basename(zip_file) == "PairwickGame-%s-win64.zip" % version
+          and os.path.basename(sums) == "PairwickGame-%s-win64.sha256" % version,
           "the downloads are named with the version %s" % version)
+    checksums_match(sums)
     root = tempfile.mkdtemp(prefix="pairwick-windows-")
 
     # The program's folder as it is built, from a folder only UTF-8 spells.
@@ -557,6 +591,7 @@ def test(start):
     check(os.listdir(unpacked) == ["Pairwick Game"], "the zip holds one folder, Pairwick Game")
     ship = os.path.join(unpacked, "Pairwick Game")
     carries_languages(ship, "the zip")
+    readme_says(ship, version)
     end_game(plays(start, os.path.join(ship, "pairwick-game.exe"), "the zip unpacked into 'Spiel \u00e9'"))
 
     # On a Windows older than 10 (Wine's prefix says Windows 7 until told
@@ -618,7 +653,7 @@ def test(start):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 7:
+    if len(sys.argv) != 8:
         print(__doc__)
         sys.exit(2)
     sys.exit(main(test))

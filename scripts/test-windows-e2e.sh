@@ -58,7 +58,11 @@ cleanup() {
 }
 trap cleanup EXIT
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/notepad.exe" "$here/tests/windows/fake_notepad.cpp"
-x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion -lole32 -luuid
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion -lole32 \
+    -loleaut32 -luuid
+mkdir -p "$work/standin"
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -shared -o "$work/standin/uiautomationcore.dll" \
+    "$here/tests/windows/uiautomationcore.cpp" -loleaut32 -luuid
 /usr/lib/wine/wine64 wineboot --init >"$work/wine.log" 2>&1 </dev/null
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Arial"="Liberation Sans"\n' >"$work/fonts.reg"
 /usr/lib/wine/wine64 regedit "$work/fonts.reg" >>"$work/wine.log" 2>&1 </dev/null
@@ -67,7 +71,7 @@ printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"A
 /usr/lib/wine/wineserver -w
 ready=$SECONDS
 status=0
-python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" "$installer" "$zip" \
-    "$sums" "$version" || status=$?
+python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" \
+    "$work/standin/uiautomationcore.dll" "$installer" "$zip" "$sums" "$version" || status=$?
 echo "Windows end-to-end test: Wine prefix made in $((ready - start)) s, test in $((SECONDS - ready)) s"
 exit "$status"

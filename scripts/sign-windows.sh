@@ -2,7 +2,8 @@
 # Signs Windows program files in place (Authenticode, SHA-256, with Debian's
 # osslsigncode, offline) with the publisher's key and certificate, when the
 # environment names them:
-#   PAIRWICK_SIGN_KEY            the private key (PEM or DER), encrypted or not
+#   PAIRWICK_SIGN_KEY            the private key: PEM, with a password or not,
+#                                or DER without one
 #   PAIRWICK_SIGN_CERT           the certificate, then those it was issued under
 #                                up to the authority's (PEM or DER)
 #   PAIRWICK_SIGN_PASSWORD_FILE  a file whose first line is the key's password,

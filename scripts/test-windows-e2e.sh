@@ -6,8 +6,8 @@
 # afterwards).
 #   scripts/test-windows-e2e.sh [GAME_FOLDER]
 # Without GAME_FOLDER it runs scripts/build-windows.sh and tests what that
-# makes; with it, the installer and the zip are the ones in downloads/
-# beside it (build-windows/downloads for build-windows/game). The Wine
+# makes; with it, the installer, the zip and their sums are the ones in
+# downloads/ beside it (build-windows/downloads for build-windows/game). The Wine
 # prefix is a new one in a temporary folder, removed afterwards; in it
 # Arial is Liberation Sans, as Wine has no Arial. PAIRWICK_KEEP_WINE_PREFIX=1
 # keeps it after a failure.
@@ -28,7 +28,8 @@ version="$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$here/CMake
 downloads="$(dirname "$game")/downloads"
 installer="$downloads/PairwickGame-$version-win64-setup.exe"
 zip="$downloads/PairwickGame-$version-win64.zip"
-for download in "$installer" "$zip"; do
+sums="$downloads/PairwickGame-$version-win64.sha256"
+for download in "$installer" "$zip" "$sums"; do
     [ -f "$download" ] || { echo "No $download: run scripts/build-windows.sh" >&2; exit 2; }
 done
 start=$SECONDS
@@ -57,7 +58,11 @@ cleanup() {
 }
 trap cleanup EXIT
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/notepad.exe" "$here/tests/windows/fake_notepad.cpp"
-x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion -lole32 -luuid
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion -lole32 \
+    -loleaut32 -luuid
+mkdir -p "$work/standin"
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -shared -o "$work/standin/uiautomationcore.dll" \
+    "$here/tests/windows/uiautomationcore.cpp" -loleaut32 -luuid
 /usr/lib/wine/wine64 wineboot --init >"$work/wine.log" 2>&1 </dev/null
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Arial"="Liberation Sans"\n' >"$work/fonts.reg"
 /usr/lib/wine/wine64 regedit "$work/fonts.reg" >>"$work/wine.log" 2>&1 </dev/null
@@ -66,7 +71,7 @@ printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"A
 /usr/lib/wine/wineserver -w
 ready=$SECONDS
 status=0
-python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" "$installer" "$zip" \
-    "$version" || status=$?
+python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" \
+    "$work/standin/uiautomationcore.dll" "$installer" "$zip" "$sums" "$version" || status=$?
 echo "Windows end-to-end test: Wine prefix made in $((ready - start)) s, test in $((SECONDS - ready)) s"
 exit "$status"

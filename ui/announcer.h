@@ -14,7 +14,9 @@ namespace ui {
 // Made only while a screen reader listens. Qt 6.8 sends announcements
 // itself; before it, a notification that shows is what screen readers speak
 // at once (they say nothing of a label's new name, or of the focused box's
-// new description), and this class can go once the game needs Qt 6.8.
+// new description), and this class can go once the game needs Qt 6.8. On
+// Windows each announcement goes to UI Automation as a notification too,
+// which NVDA and Narrator speak: Qt 6.4 hands them nothing of it.
 class Announcer {
 public:
     // behind: how many announcements a screen reader may fall behind by and

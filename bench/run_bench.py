@@ -8,16 +8,21 @@ events: exec to map, the first frame drawn (Damage), processor time to
 map, resident memory, processor time and wake-ups while idle and during a
 game, and a click as the player sees it (XTEST event to the first screen
 change) with the processor time it costs, its timers' redraws included.
-Then the instructions a click costs, the game's and the floor's, each
-under callgrind in the same Xvfb, and the in-process play benchmark, timed
-and under callgrind.
+Each program that plays is warmed up first: the game (and every build of
+it) wins a whole game, played as the end-to-end tests' player plays it,
+from screenshots, and the floor takes as many clicks; the clicks measured
+come after. Then the instructions a click costs, the game's and the
+floor's, each under callgrind in the same Xvfb, warmed up the same way,
+and the in-process play benchmark, timed and under callgrind.
 
     run_bench.py BUILD_FOLDER [--rounds N] [--seconds S] [--clicks N] [--skip-play] [--startup-only]
-                 [--variant NAME=VARIABLE=VALUE] [--program NAME=PATH]
+                 [--variant NAME=VARIABLE=VALUE] [--program NAME=PATH] [--instruction-runs N]
 """
 
 import argparse
+import contextlib
 import ctypes
+import io
 import os
 import select
 import signal
@@ -29,7 +34,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 import xlib  # noqa: E402
 from xlib import x11  # noqa: E402
-from xsession import start_xvfb  # noqa: E402
+from player import Player, start_game, wait_for_message_box  # noqa: E402
+from xsession import TITLE, Screenshot, start_xvfb, wait_for  # noqa: E402
 
 QUIET_S = 0.3           # no drawing for this long: the first frame is complete
 AFTER_CLICK_S = 0.7     # a click's own timers (half a second) have run by then
@@ -126,9 +132,82 @@ def threads(pid):
 
 
 class Peer:
-    def __init__(self, name, command, plays, env=None):
+    def __init__(self, name, command, plays, env=None, is_game=False):
         self.name, self.command, self.plays = name, command, plays   # plays: has Alt+S and boxes to click
         self.env = env or {}     # set for this program alone
+        self.is_game = is_game   # the game itself, or another build of it: it can be won
+
+
+class Played:
+    """What the end-to-end tests' player asks of a session (tests/e2e/player.py),
+    for a program in the benchmark's X server, which has no window manager:
+    the window's client area stands where the server has the window."""
+
+    def __init__(self, env, display, proc, window, area, limit):
+        self.env, self.display, self.game, self.window = env, display, proc, window
+        self.origin = area[:2]
+        self.limit = limit       # the longest wait for the screen, slower under callgrind
+
+    def run(self, *args, check_rc=True):
+        return subprocess.run(list(args), env=self.env, check=check_rc, capture_output=True, text=True, timeout=60).stdout
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "30", *keys)
+
+    def focus(self, window=None):
+        self.run("xdotool", "windowfocus", "--sync", str(window or self.window))
+
+    def click(self, x, y, repeat=1):
+        self.run("xdotool", "mousemove", str(self.origin[0] + x), str(self.origin[1] + y),
+                 "click", "--repeat", str(repeat), "--delay", "60", "1")
+
+    def client_pixel(self, shot, x, y):
+        return shot.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def client_region(self, shot, x, y, w, h):
+        return shot.region(self.origin[0] + x, self.origin[1] + y, w, h)
+
+    def ended(self):
+        return "the program ended" if self.game.poll() is not None else None
+
+    def expect_screen(self, condition, what, timeout=10, seen=None):
+        last = []
+
+        def shown():
+            last[:] = [Screenshot(self.display)]
+            return condition(last[0])
+        wait_for(shown, what, max(timeout, self.limit), gone=self.ended)
+        return last[0]
+
+    def wait_until(self, condition, what, timeout=5):
+        wait_for(condition, what, max(timeout, self.limit), gone=self.ended)
+
+
+WARM_UP_CLICKS = 60     # the floor's, as many as a game's clicks
+
+
+def warm_up(peer, env, display, proc, window, area, limit=10):
+    """A whole game won, its rating's message box closed with Return; for a
+    program that is not the game, as many clicks on its boxes. What a
+    program does once only (a face file's first reading, the glyphs of each
+    digit, message and count, a message box's first showing) is done before
+    the clicks that are measured."""
+    if not peer.is_game:
+        for k in range(WARM_UP_CLICKS):
+            subprocess.run(["xdotool", "mousemove", *map(str, box_centre(area, k % 20)), "click", "1"], env=env, check=True)
+            time.sleep(0.05)
+        return
+    session = Played(env, display, proc, window, area, limit)
+    with contextlib.redirect_stdout(io.StringIO()):     # the player's "ok:" lines
+        session.focus()
+        start_game(session)
+        player = Player(session)
+        player.win()
+        box = wait_for_message_box(session, timeout=max(10, limit))
+        session.focus(box)
+        session.key("Return")
+        session.wait_until(lambda: str(box) not in session.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE,
+                                                               check_rc=False).split(), "the rating's message box to close")
 
 
 def box_centre(window, k):
@@ -183,6 +262,8 @@ def measure_running(peer, env, screen, seconds, proc, started, clicks, startup_o
     if not peer.plays:
         return result
 
+    warm_up(peer, env, env["DISPLAY"], proc, window, area)
+    screen.drain()
     subprocess.run(["xdotool", "windowfocus", "--sync", str(window), "key", "alt+s"], env=env, check=True)
     time.sleep(0.5)
     cpu0, sw0 = cpu_and_wakeups(proc.pid)
@@ -245,22 +326,17 @@ def click_instructions(peer, env, screen, cpus, clicks, folder):
         for _ in screen.events(2.0):       # its first frame, slow under callgrind
             pass
         area = screen.geometry(window)
+        # A whole game first, not counted: what a program does once only is
+        # not a click's.
+        warm_up(peer, env, env["DISPLAY"], proc, window, area, limit=120)
+        screen.drain()
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window), "key", "alt+s"], env=env, check=True)
-        time.sleep(1.0)
-        # Four clicks first, not counted: what a program does once only
-        # (a face file's first reading, a text's first glyphs) is not a click's.
-        warm_up = 4
-        for k in range(warm_up):
-            screen.move(*box_centre(area, k))
-            time.sleep(0.05)
-            screen.click()
-            time.sleep(AFTER_CLICK_S)
-        time.sleep(2.0)                    # the prompt has come back
+        time.sleep(3.0)                    # the prompt is up
         control("-i", "on")
         span = clicks * (0.05 + AFTER_CLICK_S)
         time.sleep(span)
         control("-d")                      # the clock alone: out.1
-        for k in range(warm_up, warm_up + clicks):
+        for k in range(clicks):
             screen.move(*box_centre(area, k % 20))
             time.sleep(0.05)
             screen.click()
@@ -323,18 +399,20 @@ def main():
                         help="one more program played as the game is, in each round: another build of it, say")
     parser.add_argument("--skip-instructions", action="store_true",
                         help="leave out the instructions a click costs under callgrind")
+    parser.add_argument("--instruction-runs", type=int, default=3,
+                        help="callgrind runs of each program that plays, in turn: each warms up with a game of its own")
     args = parser.parse_args()
     game = os.path.join(args.build, "game", "pairwick-game")
-    peers = [Peer("game", [game], True),
+    peers = [Peer("game", [game], True, is_game=True),
              Peer("floor", [os.path.join(args.build, "bench", "floor")], True),
              Peer("bare", [os.path.join(args.build, "bench", "bare")], False),
              Peer("lmemory", ["/usr/games/lmemory"], False)]
     for variant in args.variant:
         name, variable, value = variant.split("=", 2)
-        peers.append(Peer(name, [game], True, {variable: value}))
+        peers.append(Peer(name, [game], True, {variable: value}, is_game=True))
     for program in args.program:
         name, path = program.split("=", 1)
-        peers.append(Peer(name, [os.path.abspath(path)], True))
+        peers.append(Peer(name, [os.path.abspath(path)], True, is_game=True))
     available = sorted(os.sched_getaffinity(0))
     cpus = set(available[1:3]) if len(available) >= 3 else set(available)
 
@@ -354,13 +432,18 @@ def main():
                     runs[peer.name].append(result)
                 shown = ", ".join("%s %.1f" % (k, v) for k, v in result.items() if k != "click_ms")
                 print("round %d %s: %s" % (round_number, peer.name, shown), flush=True)
+        # Each run's count differs with the game its warm-up played and with
+        # where the clicks fall between the clock's ticks: several runs, the
+        # programs in turn, and the ratios taken run by run.
         instructions = {}
         if not args.startup_only and not args.skip_instructions:
-            for peer in [p for p in peers if p.plays]:
-                instructions[peer.name] = click_instructions(peer, env, screen, cpus, max(1, min(20, args.clicks)),
-                                                             os.path.join(args.build, "bench"))
-                print("instructions a click, %s: %.0f (%.0f with the clock's ticks)" % ((peer.name,) + instructions[peer.name]),
-                      flush=True)
+            for run in range(max(1, args.instruction_runs)):
+                for peer in [p for p in peers if p.plays]:
+                    counted = click_instructions(peer, env, screen, cpus, max(1, min(20, args.clicks)),
+                                                 os.path.join(args.build, "bench"))
+                    instructions.setdefault(peer.name, []).append(counted)
+                    print("run %d: instructions a click, %s: %.0f (%.0f with the clock's ticks)" % ((run, peer.name) + counted),
+                          flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -412,13 +495,17 @@ def main():
             extra = "".join(" %.2f | %.2f |" % (percentile(clicks[n], p), ratio(percentile(clicks[n], p), f)) for n in others)
             print("| p%d over %d clicks | %.2f | %.2f | %.2f |%s" % (p, len(clicks["game"]), g, f, ratio(g, f), extra))
     if instructions:
+        runs_made = len(instructions["game"])
+        others = [name for name in instructions if name != "floor"]
         print()
-        print("| instructions a click (callgrind, X server, %d clicks) | %s | game / floor |" %
-              (max(1, min(20, args.clicks)), " | ".join(instructions)))
-        print("| --- |%s --- |" % (" --- |" * len(instructions)))
+        print("| instructions a click (callgrind, X server, %d clicks, %d runs) | %s |%s" %
+              (max(1, min(20, args.clicks)), runs_made, " | ".join(instructions),
+               "".join(" %s / floor |" % name for name in others)))
+        print("| --- |%s%s" % (" --- |" * len(instructions), " --- |" * len(others)))
         for i, label in ((0, "the click and its timers' redraws"), (1, "the same with the clock's ticks")):
-            print("| %s | %s | %.2f |" % (label, " | ".join("%.0f" % v[i] for v in instructions.values()),
-                                          ratio(instructions["game"][i], instructions["floor"][i])))
+            cells = [spread([run[i] for run in counts], 0) for counts in instructions.values()]
+            cells += [spread([ratio(a[i], f[i]) for a, f in zip(instructions[name], instructions["floor"])], 2) for name in others]
+            print("| %s | %s |" % (label, " | ".join(cells)))
     if not args.skip_play and not args.startup_only:
         figures, per_click = play_benchmark(args.build)
         print()

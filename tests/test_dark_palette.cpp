@@ -8,6 +8,7 @@
 #include "ui/caption_label.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/window_widget.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -193,6 +194,22 @@ private slots:
         QApplication::processEvents();
         QVERIFY(switched[0] != light[0]);   // light text on a dark desktop, dark on a light one
         for (size_t time = 3; time < switched.size(); ++time) QCOMPARE(switched[time], light[0]);
+    }
+
+    // A colour the game gives a control stays the game's when it is also the
+    // desktop's at the time: a new desktop does not take it away.
+    void aColourTheGameGivesStaysWhenTheDesktopChanges()
+    {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        const QColor light = QApplication::palette().color(QPalette::Window);
+        ui::Window window("w");
+        window.setClientArea({0, 0, 600, 600});
+        window.setBackColor({std::uint8_t(light.red()), std::uint8_t(light.green()), std::uint8_t(light.blue())});
+        QApplication::setPalette(desktop);
+        QApplication::processEvents();
+        QVERIFY(QApplication::palette().color(QPalette::Window) != light);
+        QCOMPARE(QColor(window.widget()->grab().toImage().pixel(5, 5)), light);
     }
 
     void messageBoxesFollowTheDesktopAndStayReadable()

@@ -1,6 +1,7 @@
 // The window as it opens: every control's place, size, caption, colours,
 // font and visibility, the window's own settings, and the focus order.
 #include "tests/support/harness.h"
+#include "ui/caption_label.h"
 #include "ui/frame_widget.h"
 #include "ui/picture_widget.h"
 
@@ -69,6 +70,7 @@ QColor foreOf(QWidget* w)
     if (qobject_cast<QPushButton*>(w)) return w->palette().color(QPalette::ButtonText);
     if (auto* frame = dynamic_cast<ui::FrameWidget*>(w)) return frame->fore;
     if (auto* box = dynamic_cast<ui::PictureWidget*>(w)) return box->fore;
+    if (auto* label = dynamic_cast<ui::CaptionLabel*>(w)) return label->textColour();
     return w->palette().color(QPalette::WindowText);
 }
 

@@ -1,11 +1,17 @@
 // What a pick and a message draw again on the message line and its faces:
 // what changed, and only that. A face whose picture stays the same is not
 // drawn again, nor the message line when its text and colour stay the
-// same; every message is announced all the same.
+// same; every message is announced all the same. A caption looks as Qt's
+// own label draws it, the first time and every time after.
 #include "tests/support/harness.h"
 #include "ui/bounded_cache.h"
+#include "ui/caption_label.h"
+#include "ui/controls.h"
+#include "ui/window_widget.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -157,6 +163,88 @@ private slots:
             const QImage shown = show(played, steps[i]);
             QVERIFY2(shown == expected[i], qPrintable(QString("step %1: %2 \"%3\"").arg(i).arg(steps[i].label, steps[i].text)));
         }
+    }
+
+    // The game's labels draw their captions themselves, and copy what they
+    // drew for a caption that comes back: each time as a QLabel with the
+    // same font, colours, place and alignment draws it, over what lies
+    // behind it, at the screen's scale.
+    void aCaptionLooksAsQtsOwnLabelDrawsIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<bool>("filled");   // a back colour of its own, or none
+        QTest::addColumn<QRect>("place");   // in twips
+        QTest::addColumn<QRect>("room");    // to grow into, if any
+        QTest::addColumn<bool>("mirrored");   // in a window read from the right
+        const QRect count(1630, 720, 650, 420), line(720, 300, 4335, 480), caption(510, 720, 975, 375), none;
+        const int left = int(core::Align::Left), centre = int(core::Align::Center), right = int(core::Align::Right);
+        QTest::newRow("a count") << "27" << left << true << count << none << false;
+        QTest::newRow("a count drawn smaller") << "1000" << left << true << count << none << false;
+        QTest::newRow("the clock") << "12:34" << left << true << count << none << false;
+        QTest::newRow("a message, centred") << "Guess the matching box." << centre << true << line << none << false;
+        QTest::newRow("a message, right") << "Sorry, try again." << right << true << line << none << false;
+        QTest::newRow("a caption over the window") << "Tries:" << right << false << caption << none << false;
+        // Narrower and smaller than its own font, standing on its line.
+        QTest::newRow("a caption too long for its room")
+            << "Versuche bisher:" << right << true << caption << QRect(45, 720, 1440, 420) << false;
+        QTest::newRow("Cyrillic") << QString::fromUtf8("\u0423\u0433\u0430\u0434\u0430\u0439\u0442\u0435 \u043f\u0430\u0440\u0443.") << centre
+                                  << true << line << none << false;
+        QTest::newRow("a count in a window read from the right") << "27" << left << true << count << none << true;
+        QTest::newRow("right to left") << QString::fromUtf8("\u05e0\u05e1\u05d4 \u05e9\u05d5\u05d1.") << centre << true << line << none << false;
+    }
+    void aCaptionLooksAsQtsOwnLabelDrawsIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, align);
+        QFETCH(bool, filled);
+        QFETCH(QRect, place);
+        QFETCH(QRect, room);
+        QFETCH(bool, mirrored);
+        const Qt::LayoutDirection direction = QApplication::layoutDirection();
+        if (mirrored) QApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto putBack = qScopeGuard([direction] { QApplication::setLayoutDirection(direction); });
+        const core::Color back{238, 255, 187}, fore{0, 36, 162};
+        ui::KeptForTheDesktop::emptyAll();
+        ui::Window window("w");
+        window.setClientArea({0, 0, 6000, 1500});
+        window.setBackColor({255, 224, 192});
+        ui::Label label(window, "l");
+        label.setGeometry({place.x(), place.y(), place.width(), place.height()});
+        if (filled) label.setBackColor(back);
+        else label.setTransparent();
+        label.setForeColor(fore);
+        label.setFont({"Arial", 18, true});
+        label.setAlignment(core::Align(align));
+        label.setCaption(text.toStdString());
+        if (!room.isNull()) label.setRoom({room.x(), room.y(), room.width(), room.height()});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.widget()));
+        ui::CaptionLabel* own = label.widget();
+        if (!room.isNull()) QVERIFY(own->contentsMargins().top() > 0);   // as the row says
+        QCOMPARE(own->isRightToLeft(), mirrored);
+        QLabel qts(window.widget());
+        qts.setTextFormat(Qt::PlainText);
+        qts.setGeometry(own->geometry());
+        qts.setFont(own->font());
+        qts.setAlignment(own->alignment());
+        qts.setContentsMargins(own->contentsMargins());
+        QPalette colours = qts.palette();
+        colours.setColor(QPalette::WindowText, QColor(fore.r, fore.g, fore.b));
+        colours.setColor(QPalette::Window, QColor(back.r, back.g, back.b));
+        qts.setPalette(colours);
+        qts.setAutoFillBackground(filled);
+        qts.setText(text);
+        qts.hide();
+        const QRect area = own->geometry();
+        const auto shown = [&] { return window.widget()->grab(area).toImage(); };
+        std::vector<QImage> drawn;
+        for (int time = 0; time < 3; ++time) drawn.push_back(shown());   // first seen, kept, copied
+        own->hide();
+        qts.show();
+        const QImage expected = shown();
+        for (size_t time = 0; time < drawn.size(); ++time)
+            QVERIFY2(drawn[time] == expected, qPrintable(QString("drawn %1 times").arg(time + 1)));
     }
 };
 

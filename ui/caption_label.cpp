@@ -15,13 +15,14 @@
 
 namespace ui {
 
-CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent), textPalette_(palette()) {}
 
 void CaptionLabel::setOwnFont(const QFont& font)
 {
     ownFont_ = font;
     fittedRoom_ = -1;
     setFont(font);
+    ownDrawn_ = asDrawn(font);
     fit();
 }
 
@@ -35,7 +36,7 @@ constexpr char kFitsAtOnce[] = "pairwickCaptionsFitAtOnce";
 void CaptionLabel::fit()
 {
     if (!ownFont_) return;   // no font of its own yet
-    if (!window()->property(kFitsAtOnce).toBool()) {
+    if (!fitsAtOnce_ && !(fitsAtOnce_ = window()->property(kFitsAtOnce).toBool())) {
         fitPending_ = true;
         return;
     }
@@ -57,7 +58,7 @@ void CaptionLabel::fitNow()
         return;
     }
     const int room = contentsRect().width();
-    const QFont own = asDrawn(*ownFont_);
+    const QFont& own = ownDrawn_;
     if (room == fittedRoom_ && text() == fittedText_ && own == fittedFont_) return;
     fittedRoom_ = room;
     fittedText_ = text();
@@ -162,7 +163,7 @@ void CaptionLabel::arrange()
 {
     if (arranging_ || !place_) return;
     const QString caption = text();
-    const QFont own = asDrawn(*ownFont_);
+    const QFont own = ownDrawn_;
     if (fittedRoom_ >= 0 && caption == arrangedText_ && own == fittedFont_) return;
     arranging_ = true;
     arrangedText_ = caption;
@@ -256,59 +257,95 @@ struct Look {
     }
 };
 
-// The captions the labels drew, and the ones they met once (a null image):
-// a caption is kept the second time it is drawn, for the counts and the
-// clock bring a new text each time and most of those never come back.
+// A label no larger than this (a count, the clock: 8 KB of pixels at the
+// most) keeps its caption as it first draws it.
+constexpr qsizetype kSmallCaption = 2048;   // pixels
+
+// The captions the labels drew, and the ones they met once (a null image).
+// A game brings each count and each second once, and the next game brings
+// them back: the last 128 are kept, a game's worth of them.
 BoundedCache<Look, QImage>& drawnCaptions()
 {
-    static BoundedCache<Look, QImage> drawn(32);
+    static BoundedCache<Look, QImage> drawn(128);
     return drawn;
 }
 
 } // namespace
 
+void CaptionLabel::setTextColour(std::optional<QColor> colour)
+{
+    if (colour == textColour_) return;
+    textColour_ = colour;
+    textPalette_ = palette();
+    if (textColour_) textPalette_.setColor(foregroundRole(), *textColour_);
+    update();
+}
+
+QColor CaptionLabel::textColour() const { return textColour_ ? *textColour_ : palette().color(foregroundRole()); }
+
+void CaptionLabel::setBackColour(std::optional<QColor> colour)
+{
+    if (colour == backColour_) return;
+    backColour_ = colour;
+    // What lies behind it need not be painted, nor its back by Qt.
+    setAttribute(Qt::WA_OpaquePaintEvent, backColour_.has_value());
+    update();
+}
+
+void CaptionLabel::drawCaption(QPainter& painter)
+{
+    if (text().isEmpty()) return;
+    // As a label draws its caption: the style's way, in the direction of
+    // the text, in the colour group the label is in now.
+    textPalette_.setCurrentColorGroup(palette().currentColorGroup());
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = int(QStyle::visualAlignment(direction, alignment())) |
+                      (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, contentsRect(), flags, textPalette_, isEnabled(), text(), foregroundRole());
+}
+
 // A label with a back colour of its own paints every pixel of itself: a
 // caption that comes back is drawn again by copying what it drew for it.
-void CaptionLabel::paintEvent(QPaintEvent* event)
+void CaptionLabel::paintEvent(QPaintEvent*)
 {
-    const QBrush back = palette().brush(backgroundRole());
-    if (!autoFillBackground() || !back.isOpaque() || back.style() != Qt::SolidPattern || text().isEmpty()) {
-        QLabel::paintEvent(event);
+    QPainter painter(this);
+    if (!backColour_) {
+        drawCaption(painter);
         return;
     }
-    QPainter painter(this);
+    const QColor back = *backColour_;
+    const auto drawAfresh = [&](QPainter& p) {
+        p.fillRect(rect(), back);
+        drawCaption(p);
+    };
     // Copied pixels are the same pixels only into an image of the same
-    // format, one pixel a pixel: elsewhere the label draws as ever.
+    // format, one pixel a pixel: elsewhere the label draws afresh.
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const QImage* target = device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
-    if (!target || target->devicePixelRatio() != 1.0 || painter.deviceTransform().type() > QTransform::TxTranslate) {
-        painter.end();
-        QLabel::paintEvent(event);
+    if (text().isEmpty() || !target || target->devicePixelRatio() != 1.0 || painter.deviceTransform().type() > QTransform::TxTranslate) {
+        drawAfresh(painter);
         return;
     }
-    const Look look{text(), font(), palette().color(foregroundRole()).rgba64(), back.color().rgba64(), size(), contentsRect(),
+    textPalette_.setCurrentColorGroup(palette().currentColorGroup());
+    const Look look{text(), font(), textPalette_.color(foregroundRole()).rgba64(), back.rgba64(), size(), contentsRect(),
                     int(alignment()), isEnabled(), layoutDirection(), target->format(), target->devicePixelRatio(), style()};
     BoundedCache<Look, QImage>& drawn = drawnCaptions();
     const QImage* kept = drawn.find(look);
-    if (!kept) {
-        // A caption seen for the first time (a count, the clock) is drawn
-        // as ever; one that comes back is kept the next time it is drawn.
+    // A small label's caption is kept as it is first drawn, for copying it
+    // costs a tenth of drawing it. A larger one (the message line) is drawn
+    // straight onto the screen the first time, and kept only if it comes
+    // back.
+    const bool small = qsizetype(size().width()) * size().height() <= kSmallCaption;
+    if (!kept && !small) {
         drawn.insert(look, QImage());
-        painter.end();
-        QLabel::paintEvent(event);
+        drawAfresh(painter);
         return;
     }
-    if (kept->isNull()) {
-        // As the label draws itself: its back colour, then its caption in
-        // the style's way, in the direction of the text.
+    if (!kept || kept->isNull()) {
         QImage pixels(size(), target->format());
-        pixels.fill(back.color());
         QPainter p(&pixels);
         p.setFont(font());
-        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const int flags = int(QStyle::visualAlignment(direction, alignment())) |
-                          (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-        style()->drawItemText(&p, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+        drawAfresh(p);
         p.end();
         kept = &drawn.insert(look, pixels);
     }
@@ -318,13 +355,21 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
 void CaptionLabel::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) {
+        textPalette_ = palette();
+        if (textColour_) textPalette_.setColor(foregroundRole(), *textColour_);
+    }
     // A new font from the desktop (its style, its spacing) may want another
     // fit; the label's own new fonts change nothing of its fit.
-    if (e->type() == QEvent::FontChange) fit();
+    if (e->type() == QEvent::FontChange && ownFont_) {
+        ownDrawn_ = asDrawn(*ownFont_);
+        fit();
+    }
 }
 
 bool CaptionLabel::event(QEvent* e)
 {
+    if (e->type() == QEvent::ParentChange) fitsAtOnce_ = false;   // another window, maybe
     // A label painted before its window was shown (grabbed, say) is fitted first.
     if (e->type() == QEvent::Paint && fitPending_) fitNow();
     return QLabel::event(e);

@@ -1,8 +1,10 @@
 // The labels of the window: a caption drawn in its own font, fitted to its room.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 
 #include <optional>
 
@@ -14,6 +16,15 @@ class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent);
     void setOwnFont(const QFont& font);
+    // The colour its caption is drawn in; none, the desktop's text colour.
+    // It is the label's own, not its palette's: the message line takes a
+    // new colour with many a message, and a new palette costs a widget far
+    // more than the drawing it changes.
+    void setTextColour(std::optional<QColor> colour);
+    QColor textColour() const;
+    // A back colour of its own, with which it paints every pixel of itself;
+    // none, and what lies behind it shows.
+    void setBackColour(std::optional<QColor> colour);
     // After a new caption or size. Until its window is first shown, the
     // label only notes that it is to be fitted: measuring opens the font,
     // which the window need not wait for to appear. fitAll() does them once
@@ -41,11 +52,17 @@ protected:
 private:
     void fitNow();
     void arrange();
+    // The caption as the style draws a label's, in its text colour.
+    void drawCaption(QPainter& painter);
+    std::optional<QColor> textColour_, backColour_;
+    QPalette textPalette_;   // its palette, with its own text colour in it
     // A font as the label draws it: what the font leaves unset (its style,
     // say, or its spacing) as the label's parent has it, from the desktop.
     QFont asDrawn(const QFont& font) const;
     std::optional<QFont> ownFont_;
+    QFont ownDrawn_;            // its own font, as drawn
     bool fitPending_ = false;
+    bool fitsAtOnce_ = false;   // its window has been shown
     // What the font was last fitted for, -1 for nothing yet: nothing to do
     // while the text, the room and its own font as drawn stay.
     QString fittedText_;

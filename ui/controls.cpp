@@ -53,10 +53,15 @@ QIcon toQIcon(const std::vector<pictures::IndexedImage>& images)
 
 int twipsToPixels(int twips) { return base::roundToInteger(static_cast<double>(twips) / core::kTwipsPerPixel); }
 
+// A new palette costs a widget much (it is handed down to its children, and
+// the widget is drawn again): none is set for a colour the widget has.
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, core::Color c)
 {
+    const QColor colour = toQColor(c);
     QPalette pal = w->palette();
-    pal.setColor(role, toQColor(c));
+    const auto has = [&](QPalette::ColorGroup group) { return pal.isBrushSet(group, role) && pal.color(group, role) == colour; };
+    if (has(QPalette::Active) && has(QPalette::Inactive) && has(QPalette::Disabled)) return;
+    pal.setColor(role, colour);
     w->setPalette(pal);
 }
 
@@ -268,23 +273,18 @@ void Label::setSpokenName(std::function<std::string(const std::string& caption)>
 
 std::string Label::caption() const { return caption_; }
 
-void Label::setBackColor(core::Color c)
-{
-    label_->setAutoFillBackground(true);
-    setPaletteColor(label_, QPalette::Window, c);
-}
-
-void Label::setTransparent() { label_->setAutoFillBackground(false); }
+void Label::setBackColor(core::Color c) { label_->setBackColour(toQColor(c)); }
+void Label::setTransparent() { label_->setBackColour(std::nullopt); }
 void Label::setForeColor(core::Color c)
 {
     // The message line is given its colour with every message, mostly the one it has.
     if (fore_ == c) return;
     fore_ = c;
-    setPaletteColor(label_, QPalette::WindowText, c);
+    label_->setTextColour(toQColor(c));
 }
 core::Color Label::foreColor() const
 {
-    const QColor c = label_->palette().color(QPalette::WindowText);
+    const QColor c = label_->textColour();
     return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
 }
 void Label::setFont(const core::Font& f) { label_->setOwnFont(toQFont(f)); }

@@ -7,6 +7,7 @@
 #include "ui/bounded_cache.h"
 #include "ui/caption_label.h"
 #include "ui/controls.h"
+#include "ui/picture_widget.h"
 #include "ui/window_widget.h"
 
 #include <QApplication>
@@ -117,6 +118,31 @@ private slots:
         QStringList heard;
         for (const std::string& text : ear.texts()) heard << QString::fromStdString(text);
         QCOMPARE(heard, announced);
+    }
+
+    // What a pick changes (its box, the message line) is drawn before the
+    // click or the key is done with, not after what the event loop has
+    // queued meanwhile.
+    void aPickIsDrawnAtOnce_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("a click") << false;
+        QTest::newRow("Space on the box") << true;
+    }
+    void aPickIsDrawnAtOnce()
+    {
+        QFETCH(bool, byKey);
+        Harness h;
+        h.game->form.show();
+        QVERIFY(QTest::qWaitForWindowActive(h.window()));
+        start(h);
+        h.game->picBox(1).setFocus();
+        QApplication::processEvents();
+        PaintWatch watch({h.game->picBox(1).widget(), h.widget("lblCheerleader")});
+        if (byKey) QTest::keyClick(h.game->picBox(1).widget(), Qt::Key_Space);
+        else h.clickBox(1);
+        QCOMPARE(watch.painted, (std::set<QString>{"picBox(1)", "lblCheerleader"}));
+        QVERIFY(!h.boxIsBlank(1));
     }
 
     // A caption drawn again, in any order, looks as it does when a label

@@ -10,7 +10,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -42,13 +44,15 @@ void PictureWidget::changed()
 
 namespace {
 
-// What a picture box shows without strokes: its back colour, size and
-// pixel ratio, its picture and its printed texts, each with its place, its
-// font (all of it) and its colour. Boxes show the same again and again as
-// the board is played (blank, a digit, a face).
+// What a picture box shows without strokes: its back colour, size, border
+// and pixel ratio, its picture and its printed texts, each with its place,
+// its font (all of it) and its colour. Boxes show the same again and again
+// as the board is played (blank, a digit, a face).
 struct CanvasKey {
     qreal ratio;
     QSize size;
+    QSize device;       // the whole box, in device pixels
+    int border;         // in device pixels
     QRgba64 back;
     qint64 picture;     // the picture's cache key, 0 for none
     QSize pictureSize;
@@ -64,7 +68,7 @@ struct CanvasKey {
     bool operator==(const CanvasKey&) const = default;
     friend size_t qHash(const CanvasKey& k, size_t seed = 0)
     {
-        return qHashMulti(seed, k.ratio, k.size, quint64(k.back), k.picture, k.pictureSize,
+        return qHashMulti(seed, k.ratio, k.size, k.device, k.border, quint64(k.back), k.picture, k.pictureSize,
                           qHashRange(k.printed.begin(), k.printed.end(), seed));
     }
 };
@@ -79,16 +83,47 @@ BoundedCache<CanvasKey, QImage>& drawnCanvases()
 
 } // namespace
 
-QImage PictureWidget::render(qreal ratio)
+QImage PictureWidget::framed(qreal ratio)
 {
     ensureSize();
+    // In device pixels: at a scale such as 1.5 a border of one logical pixel
+    // would come out 2 pixels wide on two sides and 1 on the others.
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
     std::optional<CanvasKey> key;
     if (!stroked_) {
-        key = CanvasKey{ratio, size_, back_.rgba64(), picture_.isNull() ? 0 : picture_.cacheKey(), pictureSize_, {}};
+        key = CanvasKey{ratio, size_, device, border, back_.rgba64(), picture_.isNull() ? 0 : picture_.cacheKey(), pictureSize_, {}};
         key->printed.reserve(printed_.size());
         for (const Printed& text : printed_) key->printed.push_back({text.at, text.text, text.font, text.colour.rgba64()});
         if (const QImage* kept = drawnCanvases().find(*key)) return *kept;
     }
+    const QImage inside = drawInside(ratio);
+    const QRect inner = QRect(QPoint(0, 0), device).adjusted(border, border, -border, -border);
+    QImage image = inside;
+    if (border || inside.size() != inner.size()) {
+        image = QImage(device, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        // The canvas is a whole number of pixels: what it leaves of the
+        // inner area at a fractional scale is back colour.
+        if (inside.size() != inner.size()) p.fillRect(inner, back_);
+        p.drawImage(QRect(inner.topLeft(), inside.size()), inside, inside.rect());
+    }
+    if (key) drawnCanvases().insert(*key, image);
+    return image;
+}
+
+QImage PictureWidget::render(qreal ratio)
+{
+    const QImage whole = framed(ratio);
+    const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
+    QImage inside = whole.copy(QRect(QPoint(border, border), size_ * ratio));
+    inside.setDevicePixelRatio(ratio);
+    return inside;
+}
+
+QImage PictureWidget::drawInside(qreal ratio) const
+{
     QImage image(size_ * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(back_);
@@ -103,19 +138,20 @@ QImage PictureWidget::render(qreal ratio)
     // pixels. A layer with none drawn on it is all transparent, and left out.
     if (stroked_) p.drawImage(QRect(QPoint(0, 0), size_), strokes_);
     p.end();
-    if (key) drawnCanvases().insert(*key, image);
     return image;
 }
 
-const QImage& PictureWidget::canvas()
+QImage PictureWidget::canvas() { return render(devicePixelRatioF()); }
+
+const QImage& PictureWidget::shown()
 {
-    ensureSize();
     const qreal ratio = devicePixelRatioF();
-    if (canvasStale_ || canvas_.devicePixelRatio() != ratio) {
-        canvas_ = render(ratio);
+    if (canvasStale_ || shownRatio_ != ratio || shown_.size() != (QSizeF(size()) * ratio).toSize()) {
+        shown_ = framed(ratio);
+        shownRatio_ = ratio;
         canvasStale_ = false;
     }
-    return canvas_;
+    return shown_;
 }
 
 void PictureWidget::setBack(const QColor& c)
@@ -228,26 +264,16 @@ constexpr int kFocusFrameWidth = 2;
 
 void PictureWidget::paintEvent(QPaintEvent*)
 {
-    const QImage& shown = canvas();
+    const QImage& whole = shown();
     QPainter p(this);
-    // In device pixels: at a scale such as 1.5 a border of one logical pixel
-    // would come out 2 pixels wide on two sides and 1 on the others.
+    // In device pixels, the border and the canvas drawn together once.
     const qreal ratio = devicePixelRatioF();
     p.scale(1 / ratio, 1 / ratio);
-    const QRect device(QPoint(0, 0), (QSizeF(size()) * ratio).toSize());
-    const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
-    const QRect inner = device.adjusted(border, border, -border, -border);
-    if (border_) {
-        p.fillRect(device.left(), device.top(), device.width(), border, Qt::black);
-        p.fillRect(device.left(), inner.bottom() + 1, device.width(), device.bottom() - inner.bottom(), Qt::black);
-        p.fillRect(device.left(), inner.top(), border, inner.height(), Qt::black);
-        p.fillRect(inner.right() + 1, inner.top(), device.right() - inner.right(), inner.height(), Qt::black);
-    }
-    // The canvas is a whole number of pixels: what it leaves of the inner
-    // area at a fractional scale is back colour.
-    if (shown.size() != inner.size()) p.fillRect(inner, back_);
-    p.drawImage(QRect(inner.topLeft(), shown.size()), shown, shown.rect());
+    p.drawImage(QRect(QPoint(0, 0), whole.size()), whole, whole.rect());
     if (showsFocus()) {
+        const QRect device(QPoint(0, 0), whole.size());
+        const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
+        const QRect inner = device.adjusted(border, border, -border, -border);
         const int w = static_cast<int>(std::lround(kFocusFrameWidth * ratio));
         p.fillRect(inner.left(), inner.top(), inner.width(), w, kFocusFrame);
         p.fillRect(inner.left(), inner.bottom() - w + 1, inner.width(), w, kFocusFrame);
@@ -278,7 +304,9 @@ void PictureWidget::keyPressEvent(QKeyEvent* event)
             key.name = Name::Letter;
             key.letter = letter;
         }
-        if (keyed(key)) return;
+        bool taken = false;
+        showPickAtOnce([&] { taken = keyed(key); });
+        if (taken) return;
     }
     QWidget::keyPressEvent(event);
 }
@@ -331,7 +359,18 @@ void PictureWidget::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (!rect().contains(event->position().toPoint())) return;
     lastReleaseClicked_ = true;
-    if (clicked) clicked();
+    if (clicked) showPickAtOnce(clicked);
+}
+
+// What a pick changed (the box, the message line, the faces, the counts)
+// is drawn and shown before the pick is done with, not after whatever else
+// the event loop has queued by then (the screen reader's news, the blank
+// of the message line, timers).
+void PictureWidget::showPickAtOnce(const std::function<void()>& pick)
+{
+    const QPointer<QWidget> shownIn(window());
+    pick();
+    if (shownIn) QCoreApplication::sendPostedEvents(shownIn, QEvent::UpdateRequest);
 }
 
 void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -340,7 +379,7 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event)
     const bool firstHalfClicked = lastReleaseClicked_;
     lastReleaseClicked_ = false;
     pressed_ = false;
-    if (!firstHalfClicked && clicked) clicked();
+    if (!firstHalfClicked && clicked) showPickAtOnce(clicked);
 }
 
 } // namespace ui

@@ -35,7 +35,7 @@ public:
     void setPictureFrom(const PictureWidget& other);
 
     // What the box shows inside its border, at the widget's pixel ratio.
-    const QImage& canvas();
+    QImage canvas();
     // The same at any pixel ratio.
     QImage render(qreal ratio);
     QRect innerRect() const;
@@ -74,7 +74,13 @@ private:
 
     void ensureSize();
     void changed();
+    // The whole box in device pixels, its border and what it shows, kept
+    // for each look; what it shows, drawn afresh; what it shows now.
+    QImage framed(qreal ratio);
+    QImage drawInside(qreal ratio) const;
+    const QImage& shown();
     void settleLine();
+    void showPickAtOnce(const std::function<void()>& pick);
     QPoint toPixel(double x, double y) const;
 
     bool tellingPending_ = false;
@@ -84,7 +90,8 @@ private:
     QSize pictureSize_;            // its own size, in logical pixels
     std::vector<Printed> printed_;
     QImage strokes_;               // lines, at one pixel a unit, transparent elsewhere
-    QImage canvas_;
+    QImage shown_;
+    qreal shownRatio_ = 0;
     bool canvasStale_ = true;
     bool blank_ = false;           // nothing printed or drawn since the last clear
     bool stroked_ = false;         // a line drawn since the last clear

@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import HERE, SYSTEM_PYTHON, check, content_kinds, flood_dropped, main, spoken, with_orca
+from xsession import HERE, SYSTEM_PYTHON, LogReader, check, content_kinds, flood_dropped, main, spoken, with_orca
 
 def results(said):
     return [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
@@ -166,6 +166,14 @@ def test(start):
     s.key("alt+h")
     s.wait_for_window(title="Pairwick Game Help")
     s.wait_for_orca(lambda: any("Pairwick Game Help" in line for line in spoken(log)), "Orca to present the help window")
+    # The text takes the focus after the window, and Orca hears that twice
+    # (the focus's state, then the focus itself). A caret moved before
+    # Orca has taken both is where the focus arrived, not a line to read:
+    # Orca keeps its place and says nothing when its move comes. The player
+    # reads on once Orca has said the text and done with what it queued.
+    window_said = max(i for i, said in enumerate(spoken(log)) if "Pairwick Game Help" in said)
+    s.wait_for_orca(lambda: any("read only text" in said for said in spoken(log)[window_said:])
+                    and LogReader.of(log).kept_up(within=0) and not s.orca_unread(), "Orca to take the focus into the help text")
     for downs, line in ((3, "A memory game of matching pairs for one player."), (2, "THE BOARD")):
         s.key(*["Down"] * downs)
         s.wait_for_orca(lambda: any(said.startswith(line) for said in spoken(log)), "Orca to read the line %r" % line)

@@ -254,8 +254,9 @@ NOTICE
 
 # The downloads: a copy of the folder with every program file stripped, its
 # debug information kept apart in debug/ (each .debug file named by its
-# program file's debug link), packed as the zip and by CPack's NSIS
-# generator as the installer, every file with the one time above.
+# program file's debug link), packed as the zip and by the game's own NSIS
+# script as the installer (packaging/windows/make-installer.sh), every
+# file with the one time above.
 # shellcheck source=/dev/null
 source "$folder/windows-downloads.sh"      # ship_folder, download_name, version
 downloads="$folder/downloads"
@@ -281,9 +282,7 @@ pack_zip() {    # pack_zip ZIP FOLDER: the folder's files by name, in the folder
 }
 pack_zip "$downloads/$download_name.zip" "$ship_folder"
 pack_zip "$downloads/$download_name-debug.zip" "$debug"
-(cd "$folder" && cpack --config CPackConfig.cmake -B "$folder/cpack" >"$folder/cpack.log" 2>&1) ||
-    { tail -n 30 "$folder/cpack.log" >&2; exit 1; }
-mv -f "$folder/cpack/$download_name-setup.exe" "$downloads/"
+"$here/packaging/windows/make-installer.sh" "$folder" "$ship_folder" "$downloads/$download_name-setup.exe"
 say "Folder $(du -sh "$game" | cut -f1), shipped $(du -sh "$ship_folder" | cut -f1);" \
     "installer $(du -h "$downloads/$download_name-setup.exe" | cut -f1), zip $(du -h "$downloads/$download_name.zip" | cut -f1)"
 echo "$downloads/$download_name-setup.exe"

@@ -52,6 +52,7 @@ Var PairwickModeCurrentUser
 ; update of the version installed, or a repair); the users and the folder
 ; are asked only for a new install; the last page offers to start the
 ; game (ticked) and a desktop shortcut (ticked if there was one).
+!define MUI_CUSTOMFUNCTION_GUIINIT PairwickGuiInit
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${PAIRWICK_WORK}\welcome-96.bmp"
 !define MUI_WELCOMEFINISHPAGE_BITMAP_STRETCH NoStretchNoCropNoAlign
 !define MUI_PAGE_CUSTOMFUNCTION_PRE PairwickWelcomePre
@@ -155,14 +156,30 @@ Function PairwickCheckRepair
   ${EndIf}
 FunctionEnd
 
+; Why the installer stops before its first page, if it does (a text of
+; its own; "" when it goes on), and with what status: told once the
+; player's language is in use (.onGUIInit; .onInit still speaks the one
+; NSIS chose), and at once by a silent install, which tells nothing.
+Var PairwickRefusal
+Var PairwickRefusalStatus
+
+!macro PAIRWICK_REFUSE TEXT STATUS
+  StrCpy $PairwickRefusal "${TEXT}"
+  StrCpy $PairwickRefusalStatus ${STATUS}
+  ${If} ${Silent}
+    SetErrorLevel ${STATUS}
+    Quit
+  ${EndIf}
+  Return
+!macroend
+
 Function .onInit
   !insertmacro PAIRWICK_CHOOSE_LANGUAGE
+  StrCpy $PairwickRefusal ""
   ; Qt 6 runs on Windows 10 and later: an older Windows is told so, and a
   ; silent install stops with status 3, before anything is made.
   ${IfNot} ${AtLeastWin10}
-    MessageBox MB_OK|MB_ICONSTOP "$(PAIRWICK_OLD_WINDOWS)" /SD IDOK
-    SetErrorLevel ${PAIRWICK_STATUS_OLD_WINDOWS}
-    Quit
+    !insertmacro PAIRWICK_REFUSE PAIRWICK_OLD_WINDOWS ${PAIRWICK_STATUS_OLD_WINDOWS}
   ${EndIf}
   StrCpy $PairwickNamedFolder $INSTDIR
   !insertmacro PAIRWICK_READ_ACCOUNT
@@ -184,9 +201,7 @@ Function .onInit
   ${EndIf}
   ${If} $R1 == "AllUsers"
   ${AndIf} $PairwickAdmin = 0
-    MessageBox MB_OK|MB_ICONSTOP "$(PAIRWICK_ADMIN_INSTALL)" /SD IDOK
-    SetErrorLevel ${PAIRWICK_STATUS_NOT_ADMIN}
-    Quit
+    !insertmacro PAIRWICK_REFUSE PAIRWICK_ADMIN_INSTALL ${PAIRWICK_STATUS_NOT_ADMIN}
   ${EndIf}
   StrCpy $R3 0     ; the page for whom to install is shown
   ${If} $R1 != ""
@@ -208,6 +223,18 @@ Function .onInit
   ${EndIf}
   StrCpy $PairwickModePage $R3
   Call PairwickReadInstalled
+FunctionEnd
+
+Function PairwickGuiInit
+  ${If} $PairwickRefusal == "PAIRWICK_OLD_WINDOWS"
+    MessageBox MB_OK|MB_ICONSTOP "$(PAIRWICK_OLD_WINDOWS)"
+  ${ElseIf} $PairwickRefusal == "PAIRWICK_ADMIN_INSTALL"
+    MessageBox MB_OK|MB_ICONSTOP "$(PAIRWICK_ADMIN_INSTALL)"
+  ${EndIf}
+  ${If} $PairwickRefusal != ""
+    SetErrorLevel $PairwickRefusalStatus
+    Quit
+  ${EndIf}
 FunctionEnd
 
 Function PairwickWelcomePre

@@ -28,6 +28,7 @@ VIAddVersionKey /LANG=0 "OriginalFilename" "Uninstall.exe"
 
 Var PairwickMadeFolder
 
+!define MUI_CUSTOMFUNCTION_UNGUIINIT un.PairwickGuiInit
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -79,9 +80,20 @@ Function un.onInit
     ${EndIf}
   ${EndIf}
   !insertmacro PAIRWICK_SET_MODE $R1
+  ; An install for all users needs an administrator: a silent uninstall
+  ; stops here, one with pages once it speaks the player's language.
   ${If} $PairwickMode == "AllUsers"
   ${AndIf} $PairwickAdmin = 0
-    MessageBox MB_OK|MB_ICONSTOP "$(PAIRWICK_ADMIN_UNINSTALL)" /SD IDOK
+  ${AndIf} ${Silent}
+    SetErrorLevel ${PAIRWICK_STATUS_NOT_ADMIN}
+    Quit
+  ${EndIf}
+FunctionEnd
+
+Function un.PairwickGuiInit
+  ${If} $PairwickMode == "AllUsers"
+  ${AndIf} $PairwickAdmin = 0
+    MessageBox MB_OK|MB_ICONSTOP "$(PAIRWICK_ADMIN_UNINSTALL)"
     SetErrorLevel ${PAIRWICK_STATUS_NOT_ADMIN}
     Quit
   ${EndIf}

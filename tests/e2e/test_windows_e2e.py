@@ -150,11 +150,15 @@ def entry_key(mode):
     return ROOT[mode] + "\\" + ENTRY
 
 
-def wine(*args, timeout=120, env=None):
+def wine(*args, timeout=120, env=None, statuses=None):
     """A Windows program under Wine, with no display, to its end; its status
-    and output. env: variables to set for it."""
+    and output. env: variables to set for it. statuses: the statuses it
+    ends with, when it runs; another is Wine's own failure to run it."""
     result = subprocess.run([WINE, *args], capture_output=True, timeout=timeout,
                             env=dict(os.environ, **WINE_ENV, **(env or {})))
+    if statuses is not None and result.returncode not in statuses:
+        raise Failure("%s under Wine ended with status %d: %s" % (" ".join(args[:2]), result.returncode,
+                                                                  result.stderr.decode("utf-8", "replace").strip()[-300:]))
     return result.returncode, result.stdout.decode("utf-8", "replace")
 
 
@@ -193,7 +197,15 @@ def drive_c(*parts):
 
 
 def windows_path(path):
-    return wine("winepath", "-w", path)[1].strip()
+    """A file's Windows name, as Wine gives it: C:\\... in the prefix's
+    drive_c, Z:\\... (Wine's drive of /) anywhere else."""
+    path = os.path.abspath(path)
+    drive = drive_c()
+    if path == drive:
+        return "C:\\"
+    if path.startswith(drive + os.sep):
+        return "C:\\" + os.path.relpath(path, drive).replace(os.sep, "\\")
+    return "Z:" + path.replace(os.sep, "\\")
 
 
 def user_profile(*parts):
@@ -223,7 +235,7 @@ def registry(probe_exe, key):
     key: read by the probe, which hands names in any script over in UTF-8
     (reg.exe prints them in the console's code page). A DWORD reads as
     0x%08x, a string as it is."""
-    rc, out = wine(probe_exe, "registry", key)
+    rc, out = wine(probe_exe, "registry", key, statuses=(0, 1))
     if rc != 0:
         return None
     return dict(line.split("=", 1) for line in out.replace("\r", "").splitlines() if "=" in line)

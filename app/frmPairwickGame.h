@@ -5,6 +5,7 @@
 
 #include "rules/board.h"
 #include "rules/content_kind.h"
+#include "rules/kinds.h"
 #include "rules/one_based.h"
 #include "app/texts.h"
 #include "ui/controls.h"
@@ -66,12 +67,14 @@ public:
     std::int16_t intNumTries = 0;
     std::int16_t intNumMatches = 0;
     std::int16_t intGameSeconds = 0;
-    Table<std::int16_t, kPairs> intDigits;
-    Table<std::string, kPairs> strSymbols;
-    Table2<std::string, kSegments, kPairs> strShapes;
-    std::string strShapeExtra1;
-    std::string strShapeExtra2;
-    Table2<std::string, kSegments, kPairs> strCrossedLines;
+    // The content tables: views onto the kinds' rows (rules/kinds.cpp),
+    // which hold what each pair shows, bound once by LoadContentTables.
+    PairDigits intDigits;              // intDigits(k)
+    PairTexts strSymbols;              // strSymbols(k)
+    FigureSegments strShapes;          // strShapes(s, k), s from 1 to 4
+    FigureSegment strShapeExtra1;      // the hexagon's fifth segment: strShapeExtra1()
+    FigureSegment strShapeExtra2;      // and its sixth
+    FigureSegments strCrossedLines;    // strCrossedLines(s, k)
     Table<std::int16_t, kBoxes> intBoard;
     ContentKind strContentKind = ContentKind::Digit;   // named, as text, by ContentKindName
     std::int16_t intBox = 0;

@@ -10,10 +10,6 @@ void frmPairwickGame::LoadAndShow()
 void frmPairwickGame::Form_Load()
 {
     intBoard.reset();
-    intDigits.reset();
-    strSymbols.reset();
-    strShapes.reset();
-    strCrossedLines.reset();
 
     blnGameInProgress = false;
     blnGamePaused = false;

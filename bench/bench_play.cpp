@@ -7,7 +7,7 @@
 // only the clicks and their redraws are counted, so instructions per click
 // are the total divided by the clicks printed.
 #include "tests/support/harness.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
 
 #include <QApplication>
 #include <QTest>

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     Harness h;
     frmPairwickGame& g = *h.game;
     int shot = 0;
-    const auto save = [&](const char* what) {
+    const auto save = [&](const QString& what) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         const QString name = QString("%1/%2-%3.png").arg(folder).arg(++shot, 3, 10, QChar('0')).arg(what);
@@ -37,9 +37,10 @@ int main(int argc, char** argv)
     };
 
     save("start");
-    for (const char* kind : {"symbol", "shape", "lines", "digit"}) {
+    // Each kind once round, back to the digits: "symbol", "shape", ... "digit".
+    for (std::size_t i = 0; i < contentKinds().size(); ++i) {
         h.clickButton(g.cmdChange);
-        save(kind);
+        save(QString::fromStdString(h.kind()).toLower());
     }
     h.clickButton(g.cmdStart);
     save("started");

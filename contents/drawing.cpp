@@ -48,32 +48,24 @@ void frmPairwickGame::DrawBox()
     ui::PictureBox& box = picBox(intBox);
     const int pair = intBoard(intBox);
     box.clear();
-    switch (strContentKind) {
-    case ContentKind::Digit: box.printNumber(intDigits(pair)); break;
-    case ContentKind::Symbol: box.print(strSymbols(pair)); break;
-    case ContentKind::Shape:
-    case ContentKind::Lines: DrawFigure(); break;
-    }
+    // What the pair's row says it shows tells how it is drawn, whatever the kind.
+    std::visit(ForEachShown{
+                   [&](const PrintedDigit& digit) { box.printNumber(digit.value); },
+                   [&](const PrintedText& text) { box.print(text.text); },
+                   [&](const Figure&) { DrawFigure(); },
+               },
+               PairContentsOf(strContentKind, pair).shows);
     box.setSpokenContents(SpokenContents(services.texts, strContentKind, pair));
 }
 
 void frmPairwickGame::DrawFigure()
 {
-    const int pair = intBoard(intBox);
-    switch (strContentKind) {
-    case ContentKind::Shape:
-        for (int s = 1; s <= kSegments; ++s) DrawSegment(strShapes(s, pair));
-        if (pair == kHexagon) {
-            DrawSegment(strShapeExtra1);
-            DrawSegment(strShapeExtra2);
-        }
-        break;
-    case ContentKind::Lines:
-        for (int s = 1; s <= kSegments; ++s) DrawSegment(strCrossedLines(s, pair));
-        break;
-    case ContentKind::Digit:
-    case ContentKind::Symbol:
-        break;   // printed by DrawBox, not drawn
+    // Its segments in order: four, or the hexagon's six. A printed pair has none.
+    const auto* figure = std::get_if<Figure>(&PairContentsOf(strContentKind, intBoard(intBox)).shows);
+    if (!figure) return;
+    for (const char* segment : figure->segments) {
+        if (!segment) break;
+        DrawSegment(segment);
     }
 }
 

@@ -6,9 +6,8 @@
 
 // The game starts with digits; Change Contents runs Digit, Symbol, Shape,
 // Lines and back (each kind's next, in rules/kinds.cpp). A new kind goes
-// in here, in rules/kinds.cpp and in each switch over the kind: the
-// build stops at every one it is missing from. docs/development.md has the
-// walk.
+// in here and in its row in rules/kinds.cpp, whose count the build checks;
+// docs/development.md has the walk.
 enum class ContentKind : std::uint8_t { Digit, Symbol, Shape, Lines };
 inline constexpr int kContentKinds = 4;
 

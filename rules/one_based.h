@@ -1,4 +1,4 @@
-// Fixed tables indexed from 1, as the game counts boxes, pairs and segments.
+// Fixed tables indexed from 1, as the game counts boxes and pairs.
 #pragma once
 
 #include <array>
@@ -20,15 +20,4 @@ private:
     template <typename Make, int... I>
     static std::array<T, N> build(Make& make, std::integer_sequence<int, I...>) { return {make(I + 1)...}; }
     std::array<T, N> items_{};
-};
-
-template <typename T, int Rows, int Cols>
-class Table2 {
-public:
-    T& operator()(int r, int c) { assert(r >= 1 && r <= Rows && c >= 1 && c <= Cols); return items_[index(r, c)]; }
-    const T& operator()(int r, int c) const { assert(r >= 1 && r <= Rows && c >= 1 && c <= Cols); return items_[index(r, c)]; }
-    void reset() { items_.fill(T{}); }
-private:
-    static std::size_t index(int r, int c) { return static_cast<std::size_t>((r - 1) * Cols + (c - 1)); }
-    std::array<T, static_cast<std::size_t>(Rows * Cols)> items_{};
 };

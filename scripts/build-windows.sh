@@ -6,8 +6,16 @@
 # (PairwickGame-VERSION-win64-setup.exe, NSIS) and the portable zip
 # (PairwickGame-VERSION-win64.zip), with the stripped files, and beside
 # them the debug information kept apart (PairwickGame-VERSION-win64-debug.zip),
-# all in build-windows/downloads/. Prints where the three are, one a line,
-# and the program's folder as its last line.
+# all in build-windows/downloads/, with their SHA-256 sums beside them
+# (PairwickGame-VERSION-win64.sha256, as sha256sum writes them). The zip's
+# folder has a README.txt on playing from it. Prints where the four are, one
+# a line, and the program's folder as its last line.
+#
+# Signed when given the publisher's key and certificate: the program, the
+# installer and its uninstaller carry an Authenticode signature
+# (scripts/sign-windows.sh, which says how to name them: PAIRWICK_SIGN_KEY,
+# PAIRWICK_SIGN_CERT and the key's password through a file or the
+# environment). Without them nothing is signed, and the build says so.
 #
 # Qt for Windows (qtbase 6.4.2: Core, Gui, Widgets and the plugins the game
 # loads) is built once from Debian's own qt6-base source, the version of the
@@ -16,8 +24,8 @@
 # in a folder named after the qt6-base and mingw package versions, the
 # toolchain's compilers and Qt's configure line; a change in any of them
 # builds it anew. The Wine prefix that the game's build runs its icon writer
-# in is kept there too. The game is built in build-windows/. Further
-# arguments go to the game's CMake.
+# in is kept there too. The game is built in build-windows/ (or
+# $PAIRWICK_WINDOWS_BUILD). Further arguments go to the game's CMake.
 #   scripts/build-windows.sh [CMAKE_ARGUMENTS...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -125,7 +133,7 @@ build_qt() {
 # Wine, in a Wine prefix kept in the cache beside Qt (some 700 MB, made once).
 # Wine is started first, so that its helper processes, which outlive the
 # program, do not hold the build's output open.
-folder="$here/build-windows"
+folder="${PAIRWICK_WINDOWS_BUILD:-$here/build-windows}"
 # One time for what the build stamps: the resources that rcc builds into the
 # program, the program files that objcopy writes, every file in the zip and
 # the installer. It is the time of the tree's last commit (or
@@ -135,6 +143,13 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null || stat -c %Y "$here/CMakeLists.txt")"
 fi
 export SOURCE_DATE_EPOCH
+# The signing files by their whole paths: makensis signs from a folder of its
+# own.
+for name in PAIRWICK_SIGN_KEY PAIRWICK_SIGN_CERT PAIRWICK_SIGN_PASSWORD_FILE; do
+    if [ -n "${!name:-}" ]; then
+        export "$name=$(realpath "${!name}")"
+    fi
+done
 export WINEPREFIX="$cache/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 started=$SECONDS
 cmake -S "$here" -B "$folder" -G Ninja "-DCMAKE_TOOLCHAIN_FILE=$toolchain" "-DPAIRWICK_QT_PREFIX=$qt" \
@@ -271,6 +286,14 @@ while IFS= read -r -d '' binary; do
     "$mingw-strip" --strip-debug --strip-unneeded "$binary"
     (cd "$(dirname "$binary")" && "$mingw-objcopy" --add-gnu-debuglink="$debug/$name.debug" "${binary##*/}")
 done < <(find "$ship_folder" -type f \( -name '*.exe' -o -name '*.dll' \) -print0 | LC_ALL=C sort -z)
+# The program signed (the installer and its uninstaller are signed as
+# packaging/windows/make-installer.sh makes them).
+if [ -n "${PAIRWICK_SIGN_KEY:-}${PAIRWICK_SIGN_CERT:-}" ]; then
+    say "Signing the program, the installer and its uninstaller with $PAIRWICK_SIGN_CERT"
+    "$here/scripts/sign-windows.sh" "$ship_folder/pairwick-game.exe"
+else
+    say "Not signed: no publisher's key and certificate given (PAIRWICK_SIGN_KEY, PAIRWICK_SIGN_CERT)"
+fi
 
 find "$folder/ship" "$folder/debug" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 # Info-ZIP, with each file's name and time (its DOS time, read in UTC)
@@ -280,12 +303,20 @@ pack_zip() {    # pack_zip ZIP FOLDER: the folder's files by name, in the folder
     (cd "$(dirname "$2")" && find "$(basename "$2")" -type f | LC_ALL=C sort |
         TZ=UTC zip -q -X -D -9 "$1" -@)
 }
+"$here/packaging/windows/make-installer.sh" "$folder" "$ship_folder" "$downloads/$download_name-setup.exe"
+# The zip's folder, and it alone, says how to play from it, in Windows'
+# line ends for Notepad; what the installer installed, it does not.
+sed -e "s/@VERSION@/$version/g" -e 's/\r*$/\r/' "$here/packaging/windows/README.txt.in" >"$ship_folder/README.txt"
+touch -d "@$SOURCE_DATE_EPOCH" "$ship_folder/README.txt"
 pack_zip "$downloads/$download_name.zip" "$ship_folder"
 pack_zip "$downloads/$download_name-debug.zip" "$debug"
-"$here/packaging/windows/make-installer.sh" "$folder" "$ship_folder" "$downloads/$download_name-setup.exe"
+# Each download's SHA-256, for a player to check a download against.
+(cd "$downloads" && sha256sum "$download_name-setup.exe" "$download_name.zip" "$download_name-debug.zip" \
+    >"$download_name.sha256")
 say "Folder $(du -sh "$game" | cut -f1), shipped $(du -sh "$ship_folder" | cut -f1);" \
     "installer $(du -h "$downloads/$download_name-setup.exe" | cut -f1), zip $(du -h "$downloads/$download_name.zip" | cut -f1)"
 echo "$downloads/$download_name-setup.exe"
 echo "$downloads/$download_name.zip"
 echo "$downloads/$download_name-debug.zip"
+echo "$downloads/$download_name.sha256"
 echo "$game"

@@ -16,9 +16,13 @@ BENCH_PACKAGES=(valgrind lmemory libxdamage1 libxtst6)
 # its build tools (moc, rcc, and lrelease with its CMake package, which
 # compile the English catalogue into the program), and what Qt's own build
 # takes: Ninja, perl for its header script, xz and patch for Debian's source
-# and its security fixes.
+# and its security fixes; osslsigncode signs the program and the installer
+# when the build is given a publisher's key.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 fonts-wine cmake ninja-build qt6-base-dev qt6-base-dev-tools nsis zip qt6-translations-l10n
-                  qt6-tools-dev qt6-l10n-tools xz-utils perl patch)
+                  qt6-tools-dev qt6-l10n-tools xz-utils perl patch osslsigncode)
+# The signing test (scripts/test-windows-signing.sh): openssl makes its
+# throwaway certificate, python3 unpacks the zip.
+WINDOWS_SIGN_TEST_PACKAGES=("${WINDOWS_PACKAGES[@]}" openssl python3)
 # Trying that program under Wine on Xvfb (scripts/try-windows.sh).
 WINDOWS_TRY_PACKAGES=(wine64 fonts-wine fonts-liberation xvfb x11-utils imagemagick xdotool)
 # The Windows pass of ./test.sh (scripts/test-windows-pass.sh): the cross

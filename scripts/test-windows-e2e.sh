@@ -6,9 +6,9 @@
 # afterwards).
 #   scripts/test-windows-e2e.sh [GAME_FOLDER]
 # Without GAME_FOLDER it runs scripts/build-windows.sh and tests what that
-# makes; with it, the installer and the zip are the ones in downloads/
-# beside it (build-windows/downloads for build-windows/game), and the
-# installer's pictures and the folder it packs those of that build. An
+# makes; with it, the installer, the zip and their sums are the ones in
+# downloads/ beside it (build-windows/downloads for build-windows/game), and
+# the installer's pictures and the folder it packs those of that build. An
 # older installer to upgrade from is made here, from the same script. The Wine
 # prefix is a new one in a temporary folder, removed afterwards; in it
 # Arial is Liberation Sans, as Wine has no Arial. PAIRWICK_KEEP_WINE_PREFIX=1
@@ -30,7 +30,8 @@ version="$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$here/CMake
 downloads="$(dirname "$game")/downloads"
 installer="$downloads/PairwickGame-$version-win64-setup.exe"
 zip="$downloads/PairwickGame-$version-win64.zip"
-for download in "$installer" "$zip"; do
+sums="$downloads/PairwickGame-$version-win64.sha256"
+for download in "$installer" "$zip" "$sums"; do
     [ -f "$download" ] || { echo "No $download: run scripts/build-windows.sh" >&2; exit 2; }
 done
 start=$SECONDS
@@ -59,7 +60,11 @@ cleanup() {
 }
 trap cleanup EXIT
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/notepad.exe" "$here/tests/windows/fake_notepad.cpp"
-x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion -lole32 -luuid
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/probe.exe" "$here/tests/windows/probe.cpp" -lversion -lole32 \
+    -loleaut32 -luuid
+mkdir -p "$work/standin"
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -shared -o "$work/standin/uiautomationcore.dll" \
+    "$here/tests/windows/uiautomationcore.cpp" -loleaut32 -luuid
 /usr/lib/wine/wine64 wineboot --init >"$work/wine.log" 2>&1 </dev/null
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Arial"="Liberation Sans"\n' >"$work/fonts.reg"
 /usr/lib/wine/wine64 regedit "$work/fonts.reg" >>"$work/wine.log" 2>&1 </dev/null
@@ -77,6 +82,7 @@ build="$(dirname "$game")"
 source "$build/windows-downloads.sh"      # ship_folder
 older_version=0.9.0
 cp -a "$ship_folder" "$work/older-ship"
+rm -f "$work/older-ship/README.txt"       # the zip's alone: the installer does not carry it
 printf 'Only in version %s.\r\n' "$older_version" >"$work/older-ship/Older.txt"
 "$here/packaging/windows/make-installer.sh" "$build" "$work/older-ship" "$work/older-setup.exe" "$older_version"
 # Wine's set-up, made with no display, ends first: the game's windows are
@@ -84,7 +90,8 @@ printf 'Only in version %s.\r\n' "$older_version" >"$work/older-ship/Older.txt"
 /usr/lib/wine/wineserver -w
 ready=$SECONDS
 status=0
-python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" "$installer" "$zip" \
-    "$version" "$work/older-setup.exe" "$older_version" "$build/installer" || status=$?
+python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" \
+    "$work/standin/uiautomationcore.dll" "$installer" "$zip" "$sums" "$version" "$work/older-setup.exe" "$older_version" \
+    "$build/installer" || status=$?
 echo "Windows end-to-end test: Wine prefix made in $((ready - start)) s, test in $((SECONDS - ready)) s"
 exit "$status"

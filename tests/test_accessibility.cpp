@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 QAccessibleInterface* spoken(Harness& h, const char* name)
@@ -106,28 +108,32 @@ private slots:
     }
 
     // The words for every pair of every kind, read off the ordered board:
-    // boxes 1 to 10 and again 11 to 20, each saying the pair it shows.
+    // boxes 1 to 10 and again 11 to 20, each saying the pair it shows. A
+    // kind with no words here fails.
     void everyPairIsSpokenByItsName_data()
     {
-        QTest::addColumn<int>("changes");   // clicks of Change Contents from the start
+        const std::map<std::string, QStringList> words = {
+            {"Digit", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+            {"Symbol", {"tilde", "exclamation mark", "at sign", "number sign", "dollar sign", "percent sign",
+                        "ampersand", "asterisk", "plus sign", "backslash"}},
+            {"Shape", {"a square", "an upright rectangle", "a diamond", "a narrow rhombus", "a parallelogram",
+                       "a trapezoid", "a kite", "a triangle", "a right triangle", "a hexagon"}},
+            {"Lines", {"a small plus", "a small cross", "a small star", "a large plus", "a large cross",
+                       "a large star", "a small plus in a large cross", "a large plus with a small cross",
+                       "a long upright line with a small cross", "a long level line with a small cross"}},
+        };
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("digits") << 0 << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-        QTest::newRow("symbols") << 1 << QStringList{"tilde", "exclamation mark", "at sign", "number sign", "dollar sign",
-                                                      "percent sign", "ampersand", "asterisk", "plus sign", "backslash"};
-        QTest::newRow("shapes") << 2 << QStringList{"a square", "an upright rectangle", "a diamond", "a narrow rhombus",
-                                                     "a parallelogram", "a trapezoid", "a kite", "a triangle",
-                                                     "a right triangle", "a hexagon"};
-        QTest::newRow("crossed lines") << 3 << QStringList{"a small plus", "a small cross", "a small star", "a large plus",
-                                                            "a large cross", "a large star", "a small plus in a large cross",
-                                                            "a large plus with a small cross",
-                                                            "a long upright line with a small cross",
-                                                            "a long level line with a small cross"};
+        for (const std::string& kind : contentKinds())
+            QTest::newRow(kind.c_str()) << QString::fromStdString(kind) << (words.count(kind) ? words.at(kind) : QStringList());
     }
     void everyPairIsSpokenByItsName()
     {
-        QFETCH(int, changes);
+        QFETCH(QString, kind);
         QFETCH(QStringList, words);
-        for (int i = 0; i < changes; ++i) h->clickButton(g().cmdChange);
+        QVERIFY2(words.size() == 10, qPrintable("no words for the kind " + kind + " here"));
+        for (int i = 0; i < kContentKinds && h->kind() != kind.toStdString(); ++i) h->clickButton(g().cmdChange);
+        QCOMPARE(QString::fromStdString(h->kind()), kind);
         for (int k = 1; k <= 20; ++k) {
             QAccessibleInterface* box = spoken(*h, qPrintable(QString("picBox(%1)").arg(k)));
             QCOMPARE(box->text(QAccessible::Description), "shows " + words[(k - 1) % 10]);
@@ -158,7 +164,7 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QStringList>("heard");
         QTest::newRow("Change Contents") << "C" << QStringList{"Match Symbols"};
-        QTest::newRow("Change Contents round to digits") << "CCCC" << QStringList{"Match Digits"};
+        QTest::newRow("Change Contents round to digits") << QString(kContentKinds, 'C') << QStringList{"Match Digits"};
         QTest::newRow("Change Contents after a loss") << "SLC" << QStringList{"Pairwick Game", "Match Symbols"};
         QTest::newRow("Pause") << "SS" << QStringList{"Game paused."};
         QTest::newRow("Help pauses") << "SH" << QStringList{"Game paused."};

@@ -1,8 +1,10 @@
-// The forty pictures of the four content kinds against references written
-// here from the rules' tables of what each pair shows: the texts printed
-// for the digits and the symbols, the corners of each shape and the lines
-// of each crossed-lines figure. Nothing here reads the game's tables or
-// draws with the game's code; the ten pictures of each kind all differ.
+// The ten pictures of every content kind against references written here
+// from the rules' tables of what each pair shows: the texts printed for the
+// digits and the symbols, the corners of each shape and the lines of each
+// crossed-lines figure. The kinds are the game's, each checked as its rows
+// say it is shown (printed or drawn), and a kind with no reference here
+// fails; but nothing here reads what a pair shows from the game's tables or
+// draws with the game's code. The ten pictures of each kind all differ.
 #include "tests/support/harness.h"
 
 #include <QFont>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -63,7 +66,8 @@ const std::vector<std::vector<std::vector<Grid>>> kCrossedLines = {
     {kLongHorizontal, kSmallCross},
 };
 
-// The lines of a figure from corner to corner, or from end to end.
+// The lines of a figure from corner to corner, or from end to end; none
+// for a kind with no reference here.
 std::vector<Stroke> referenceLines(const QString& kind, int pair)
 {
     std::vector<Stroke> lines;
@@ -71,7 +75,7 @@ std::vector<Stroke> referenceLines(const QString& kind, int pair)
         const auto& corners = kShapeCorners[pair - 1];
         for (size_t c = 0; c < corners.size(); ++c)
             lines.push_back({pixelOf(corners[c]), pixelOf(corners[(c + 1) % corners.size()])});
-    } else {
+    } else if (kind == "Lines") {
         for (const auto& group : kCrossedLines[pair - 1])
             for (Grid end : group) lines.push_back({pixelOf(end), pixelOf({-end.x, -end.y})});
     }
@@ -114,9 +118,12 @@ std::vector<QPoint> inkOf(const QImage& image)
     return ink;
 }
 
-// What the rules print for each pair: a blank, then the digit or the symbol.
-const char* const kDigitTexts[10] = {" 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9"};
-const char* const kSymbolTexts[10] = {" ~", " !", " @", " #", " $", " %", " &", " *", " +", " \\"};
+// What the rules print for each pair of each printed kind: a blank, then
+// the digit or the symbol.
+const std::map<QString, QStringList> kPrintedTexts = {
+    {"Digit", {" 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9"}},
+    {"Symbol", {" ~", " !", " @", " #", " $", " %", " &", " *", " +", " \\"}},
+};
 
 // The text printed from the top-left corner of a blank box: Arial 36 pt,
 // regular, 48 pixels at 96 dots an inch, in the boxes' navy.
@@ -157,12 +164,14 @@ private slots:
     void init() { h = std::make_unique<Harness>(); }
     void cleanup() { h.reset(); }
 
-    void printedContentsAreTheRulesTexts_data() { addKindPairRows({"Digit", "Symbol"}, allPairs); }
+    void printedContentsAreTheRulesTexts_data() { addKindPairRows(printedKinds(), allPairs); }
     void printedContentsAreTheRulesTexts()
     {
         QFETCH(QString, kind);
         QFETCH(int, pair);
-        const QString text = kind == "Digit" ? kDigitTexts[pair - 1] : kSymbolTexts[pair - 1];
+        const auto reference = kPrintedTexts.find(kind);
+        if (reference == kPrintedTexts.end()) QFAIL(qPrintable("no texts of the kind " + kind + " in kPrintedTexts"));
+        const QString text = reference->second[pair - 1];
         const QImage drawn = devicePixels(h->drawPair(kind.toStdString(), pair));
         const QImage expected = printed(text);
         QVERIFY(!inkOf(expected).empty());
@@ -171,7 +180,7 @@ private slots:
 
     // Every pixel of ink lies on the band of a reference line, and every
     // point along the band has ink next to it.
-    void figuresFollowTheirReferenceLines_data() { addKindPairRows({"Shape", "Lines"}, allPairs); }
+    void figuresFollowTheirReferenceLines_data() { addKindPairRows(figureKinds(), allPairs); }
     void figuresFollowTheirReferenceLines()
     {
         QFETCH(QString, kind);
@@ -179,6 +188,7 @@ private slots:
         const QImage drawn = devicePixels(h->drawPair(kind.toStdString(), pair));
         const std::vector<QPoint> ink = inkOf(drawn);
         const std::vector<Stroke> band = referenceBand(referenceLines(kind, pair));
+        QVERIFY2(!band.empty(), qPrintable("no figures of the kind " + kind + " in referenceLines"));
         QVERIFY(!ink.empty());
         for (QPoint p : ink) {
             QVERIFY2(drawn.pixel(p) == kInk, qPrintable(QString("%1,%2 is not navy").arg(p.x()).arg(p.y())));
@@ -199,11 +209,12 @@ private slots:
 
     // The ink spans exactly from one pixel left of the leftmost corner or
     // end to the rightmost, and from the topmost to one pixel below the lowest.
-    void figuresSpanTheirCorners_data() { addKindPairRows({"Shape", "Lines"}, allPairs); }
+    void figuresSpanTheirCorners_data() { addKindPairRows(figureKinds(), allPairs); }
     void figuresSpanTheirCorners()
     {
         QFETCH(QString, kind);
         QFETCH(int, pair);
+        QVERIFY2(!referenceLines(kind, pair).empty(), qPrintable("no figures of the kind " + kind + " in referenceLines"));
         int left = 66, top = 66, right = 0, bottom = 0;
         for (const Stroke& l : referenceLines(kind, pair))
             for (QPointF p : {l.from, l.to}) {
@@ -221,7 +232,7 @@ private slots:
     void theTenPicturesOfEachKindDiffer_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"Digit", "Symbol", "Shape", "Lines"}) QTest::newRow(kind) << QString(kind);
+        for (const std::string& kind : contentKinds()) QTest::newRow(kind.c_str()) << QString::fromStdString(kind);
     }
     void theTenPicturesOfEachKindDiffer()
     {

@@ -2,11 +2,12 @@
 // line kinds, printed digits and symbols, and the cycle of content kinds.
 #include "tests/support/harness.h"
 #include "rules/kinds.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
 
 #include <QFontMetrics>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -132,7 +133,7 @@ private slots:
 
     void everyFigureLiesInsideTheBox_data()
     {
-        addKindPairRows({"Shape", "Lines"}, allPairs);
+        addKindPairRows(figureKinds(), allPairs);
     }
     void everyFigureLiesInsideTheBox()
     {
@@ -184,21 +185,24 @@ private slots:
         QCOMPARE(h->drawPair("Lines", 10), drawSegments(lines));
     }
 
-    // " d" from the top-left corner: nothing left of the blank's width,
-    // nothing below one line of the box's font.
+    // " d" from the top-left corner: nothing left of where the blank puts
+    // the character, nothing below one line of the box's font.
     void printedContentsStayWhereABlankAndOneCharacterCan_data()
     {
-        addKindPairRows({"Digit", "Symbol"}, allPairs);
+        addKindPairRows(printedKinds(), allPairs);
     }
     void printedContentsStayWhereABlankAndOneCharacterCan()
     {
         QFETCH(QString, kind);
         QFETCH(int, pair);
         const QFontMetrics fm(g().picBox(1).widget()->font());
-        const QString text = kind == "Digit" ? " " + QString::number(pair - 1) : QString::fromStdString(g().strSymbols(pair));
+        const QString text = QString::fromStdString(printedText(kind.toStdString(), pair));
         const Pixels ink = inkOf(h->drawPair(kind.toStdString(), pair));
         QVERIFY(!ink.empty());
-        const int left = fm.horizontalAdvance(' ') - 2, right = fm.horizontalAdvance(text) + 2;
+        // The character stands after the blank, kerned to it as a font kerns
+        // a pair (" A" starts further left than " 4").
+        const int start = std::min(fm.horizontalAdvance(' '), fm.horizontalAdvance(text) - fm.horizontalAdvance(text.back()));
+        const int left = start + std::min(0, fm.leftBearing(text.back())) - 2, right = fm.horizontalAdvance(text) + 2;
         for (const auto& [x, y] : ink) {
             QVERIFY2(x >= left && x <= right, qPrintable(QString("x %1 outside %2..%3").arg(x).arg(left).arg(right)));
             QVERIFY(y <= fm.height());
@@ -231,7 +235,7 @@ private slots:
         }
     }
 
-    // No kind other than the four can be held: the kind is an enum, and a
+    // No kind other than the enum's can be held: the kind is an enum, and a
     // switch over it that misses one stops the build.
 
     void clearAllBoxesLeavesIntBoxAlone()

@@ -3,7 +3,7 @@
 // is the smiling one.
 #include "tests/support/face_reading.h"
 #include "tests/support/harness.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
 
 #include <QImageReader>
 #include <QTest>

@@ -4,7 +4,7 @@
 // and on either face, is two pixels at 1:1 scaled and rounded, on every
 // side.
 #include "tests/support/harness.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
 
 #include <QApplication>
 #include <QTest>

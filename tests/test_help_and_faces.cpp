@@ -4,6 +4,7 @@
 #include "tests/support/face_reading.h"
 #include "tests/support/harness.h"
 #include "ui/face_file.h"
+#include "base/files.h"
 #include "platform/launcher.h"
 #include "ui/dialogs.h"
 
@@ -12,15 +13,18 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/securebits.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -108,6 +112,27 @@ QByteArray pngOf(const QImage& image)
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+// While it lives, the face files' bytes are read through it, and counted
+// for each file name.
+class CountingFaceReads {
+public:
+    CountingFaceReads()
+        : before_(ui::readFaceFilesWith([this](const std::string& path, std::size_t maxBytes) {
+              ++reads_[QFileInfo(QString::fromStdString(path)).fileName()];
+              return base::readFile(path, maxBytes);
+          }))
+    {
+    }
+    ~CountingFaceReads() { ui::readFaceFilesWith(std::move(before_)); }
+    CountingFaceReads(const CountingFaceReads&) = delete;
+    CountingFaceReads& operator=(const CountingFaceReads&) = delete;
+    int of(const QString& file) const { return reads_.value(file); }
+
+private:
+    QHash<QString, int> reads_;
+    ui::FaceFileReader before_;
+};
 
 // For as long as it lives, this thread, the one the game runs on, reads
 // files as a player does: root without the capabilities that pass over a
@@ -349,38 +374,96 @@ private slots:
         QCOMPARE(h.faces(), std::string("Frown"));
     }
 
-    // A face file the game has come to know by its look alone (unchanged
-    // for a while when it was read) and then rewritten in place, the same
-    // size and its time of change put back, is shown as it now is: the
-    // change of the file's own status tells it, and its bytes are read again.
-    void aFaceFileKnownByItsLookIsShownAsItIsNowWhenRewritten()
+    // Each face shown reads its file once for each face box, every time:
+    // two changes, four reads, whether of one face or of two, shown by the
+    // game's commands or asked for directly. The build's own face files,
+    // laid before the tests ran and unchanged since, are read as often as
+    // new ones.
+    void everyFaceChangeReadsTheFileForEachBox_data()
     {
-        const QString folder = makeFolder(root, "known faces", kFaces);
-        const QString smile = folder + "/Smile.ico";
-        const auto faceIn = [](const std::optional<ui::FacePicture>& read) {
-            return read ? readFace(read->icon.pixmap(read->ownSize).toImage()).face : std::string("none");
-        };
-        // As though read long after the files were laid: they have settled.
-        const std::int64_t later = QDateTime::currentSecsSinceEpoch() + 600;
-        QCOMPARE(faceIn(ui::readFaceFile(smile.toStdString(), later)), std::string("Smile"));
-        QCOMPARE(faceIn(ui::readFaceFile(smile.toStdString(), later + 1)), std::string("Smile"));
-        struct stat before {};
-        QVERIFY(::stat(QFile::encodeName(smile).constData(), &before) == 0);
-        QFile laugh(folder + "/Laugh.ico");
-        QVERIFY(laugh.open(QIODevice::ReadOnly));
-        const QByteArray laughing = laugh.readAll();
-        {
-            QFile f(smile);
-            QVERIFY(f.open(QIODevice::ReadWrite));   // in place: the same file, the same size
-            QCOMPARE(f.size(), qint64(laughing.size()));
-            QCOMPARE(f.write(laughing), qint64(laughing.size()));
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<int>("laughReads");
+        QTest::addColumn<int>("smileReads");
+        QTest::addColumn<int>("frownReads");
+        QTest::newRow("the same face twice") << "smile smile" << 0 << 4 << 0;
+        QTest::newRow("two faces") << "laugh frown" << 2 << 0 << 2;
+        QTest::newRow("a game started and paused") << "start pause" << 0 << 4 << 0;
+    }
+    void everyFaceChangeReadsTheFileForEachBox()
+    {
+        QFETCH(QString, changes);
+        QFETCH(int, laughReads);
+        QFETCH(int, smileReads);
+        QFETCH(int, frownReads);
+        Harness h;
+        frmPairwickGame& g = *h.game;
+        g.ShowFace(g.strFaceSmile);   // read before, as a game that has run a while has
+        g.ShowFace(g.strFaceLaugh);
+        g.ShowFace(g.strFaceFrown);
+        const CountingFaceReads reads;
+        for (const QString& change : changes.split(' ')) {
+            if (change == "smile") g.ShowFace(g.strFaceSmile);
+            if (change == "laugh") g.ShowFace(g.strFaceLaugh);
+            if (change == "frown") g.ShowFace(g.strFaceFrown);
+            if (change == "start" || change == "pause") h.clickButton(g.cmdStart);
         }
-        // Its times of access and modification put back to the nanosecond.
-        const struct timespec times[2] = {before.st_atim, before.st_mtim};
-        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(smile).constData(), times, 0) == 0);
-        QCOMPARE(faceIn(ui::readFaceFile(smile.toStdString(), later + 2)), std::string("Laugh"));
+        QCOMPARE(h.phase(), std::string(changes == "start pause" ? "Paused" : "Idle"));
+        QCOMPARE(reads.of("Laugh.ico"), laughReads);
+        QCOMPARE(reads.of("Smile.ico"), smileReads);
+        QCOMPARE(reads.of("Frown.ico"), frownReads);
+        QCOMPARE(reads.of("Flatmouth.ico"), 0);
+        QCOMPARE(h.faces(), std::string(changes.endsWith("frown") ? "Frown" : "Smile"));
+    }
+
+    // A face file rewritten in place, the same file and the same size, shows
+    // its new picture at the next face change, even when nothing the system
+    // says of it has changed: written through a shared mapping the program
+    // that wrote it keeps (its page already written once before the game
+    // read it, so the system has no reason to touch its times), or written
+    // and its times of access and modification put back to the nanosecond.
+    void aFaceFileRewrittenInPlaceShowsAtTheNextChange_data()
+    {
+        QTest::addColumn<QString>("rewrite");
+        QTest::newRow("through a kept shared mapping") << "mapping";
+        QTest::newRow("written, its times put back") << "times put back";
+    }
+    void aFaceFileRewrittenInPlaceShowsAtTheNextChange()
+    {
+        QFETCH(QString, rewrite);
+        const QString folder = makeFolder(root, "rewritten faces " + rewrite, kFaces);
+        const QByteArray smile = QByteArray::fromStdString(contentsOf(folder + "/Smile.ico"));
+        const QByteArray laughing = QByteArray::fromStdString(contentsOf(folder + "/Laugh.ico"));
+        QCOMPARE(laughing.size(), smile.size());
+        const QByteArray path = QFile::encodeName(folder + "/Smile.ico");
+        const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        void* const mapped = ::mmap(nullptr, size_t(smile.size()), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        QVERIFY(mapped != MAP_FAILED);
+        const auto unmap = qScopeGuard([&] {
+            ::munmap(mapped, size_t(smile.size()));
+            ::close(fd);
+        });
+        std::memcpy(mapped, smile.constData(), size_t(smile.size()));   // its page written once, before the game reads it
+
         Harness h(folder.toStdString());
-        h.game->ShowFace(h.game->strFaceSmile);
+        frmPairwickGame& g = *h.game;
+        g.ShowFace(g.strFaceSmile);
+        QCOMPARE(h.faces(), std::string("Smile"));
+        struct stat before {};
+        QVERIFY(::fstat(fd, &before) == 0);
+        if (rewrite == "mapping") {
+            std::memcpy(mapped, laughing.constData(), size_t(laughing.size()));
+        } else {
+            QCOMPARE(::pwrite(fd, laughing.constData(), size_t(laughing.size()), 0), ssize_t(laughing.size()));
+            const struct timespec times[2] = {before.st_atim, before.st_mtim};
+            QVERIFY(::futimens(fd, times) == 0);
+            struct stat after {};
+            QVERIFY(::fstat(fd, &after) == 0);
+            QCOMPARE(after.st_size, before.st_size);
+            QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+            QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        }
+        g.ShowFace(g.strFaceSmile);   // the next change, to the same face
         QCOMPARE(h.faces(), std::string("Laugh"));
     }
 

@@ -3,7 +3,7 @@
 // stroke pixel becomes a 2 x 2 block, text and faces gain detail.
 #include "tests/support/face_reading.h"
 #include "tests/support/harness.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -62,7 +62,7 @@ private slots:
 
     void strokesBecomeBlocks_data()
     {
-        addKindPairRows({"Shape", "Lines"}, allPairs);
+        addKindPairRows(figureKinds(), allPairs);
     }
     void strokesBecomeBlocks()
     {
@@ -76,7 +76,7 @@ private slots:
 
     void textIsDrawnAtDeviceResolution_data()
     {
-        addKindPairRows({"Digit", "Symbol"}, {1, 4, 9});
+        addKindPairRows(printedKinds(), {1, 4, 9});
     }
     void textIsDrawnAtDeviceResolution()
     {

@@ -3,7 +3,7 @@
 // (and a mouse player never does), the boxes' press action, and what is
 // announced as it comes.
 #include "tests/support/harness.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QKeySequence>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -314,6 +316,39 @@ private slots:
     {
         QVERIFY(kLanguages.size() >= 8);
         for (const QString& language : kLanguages) QVERIFY2(ui::useCatalogue(catalogueOf(language).toStdString()), qPrintable(language));
+    }
+
+    // Every letter the window shows has a glyph in some font the system
+    // has: a Japanese, Chinese, Korean or Hebrew window without its fonts
+    // draws empty boxes.
+    void everyLetterShownHasItsGlyph_data() { theWindowInEveryState_data(); }
+    void everyLetterShownHasItsGlyph()
+    {
+        QFETCH(QString, language);
+        if (!language.isEmpty()) QVERIFY(ui::useCatalogue(catalogueOf(language).toStdString()));
+        h = std::make_unique<Harness>();
+        const auto check = [&](const QString& state) {
+            for (QWidget* w : h->window()->findChildren<QWidget*>()) {
+                QString text;
+                if (auto* button = qobject_cast<QPushButton*>(w)) text = withoutMnemonic(button->text());
+                else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+                if (!w->isVisible() || text.isEmpty()) continue;
+                QTextLayout layout(text, w->font());
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                for (const QGlyphRun& run : layout.glyphRuns())
+                    if (run.glyphIndexes().contains(0))
+                        fault(QStringLiteral("%1: %2's \"%3\" has a letter no font has (drawn from %4)").arg(state, w->objectName(), text, run.rawFont().familyName()));
+            }
+        };
+        check("between games");
+        h->clickButton(g().cmdStart);
+        h->clickBox(h->boxesOf(1).first);
+        check("one box uncovered");
+        h->clickButton(g().cmdStart);
+        check("paused");
+        report();
     }
 
     void theWindowInEveryState_data()

@@ -1,7 +1,8 @@
 // The window as it opens: every control's place, size, caption, colours,
 // font and visibility, the window's own settings, and the focus order.
 #include "tests/support/harness.h"
-#include "ui/widgets.h"
+#include "ui/frame_widget.h"
+#include "ui/picture_widget.h"
 
 #include <QApplication>
 #include <QFontInfo>

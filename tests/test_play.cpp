@@ -59,7 +59,7 @@ class PlayTest : public QObject {
         QVERIFY(g().frameBoxArray.visible());
         QCOMPARE(g().cmdStart.caption(), std::string("&Start New Game"));
         QCOMPARE(g().cmdChange.caption(), std::string("&Change Contents"));
-        for (core::Timer* t : gameTimers(g()))
+        for (core::Timer* t : g().Timers())
             QVERIFY2(!t->enabled(), t->name().c_str());
     }
 
@@ -71,7 +71,7 @@ private slots:
         h->messages.whileOpen = [this](const std::string& text) {
             opened.push_back({text, g().lblCheerleader.caption(), h->faces()});
             // No timer may run behind a message box.
-            for (core::Timer* t : gameTimers(g()))
+            for (core::Timer* t : g().Timers())
                 QVERIFY(!t->enabled());
         };
     }

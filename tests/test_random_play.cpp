@@ -43,8 +43,6 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     previousHandler(type, context, message);
 }
 
-const char* const kKinds[] = {"Digit", "Symbol", "Shape", "Lines"};
-
 // What the boxes show for each kind and pair, drawn by the game itself on
 // its ordered board, to tell which pair a box shows.
 class Pictures {
@@ -52,9 +50,10 @@ public:
     Pictures()
     {
         Harness h;
-        for (const char* kind : kKinds) {
-            for (int pair = 1; pair <= 10; ++pair) byKind_[kind][pair] = h.boxImage(pair);
-            h.game->NextContentKind();
+        for (int i = 0; i < kContentKinds; ++i) {
+            h.game->strContentKind = static_cast<ContentKind>(i);
+            h.game->ShowBoardInOrder();
+            for (int pair = 1; pair <= 10; ++pair) byKind_[h.kind()][pair] = h.boxImage(pair);
         }
     }
     std::string whatBoxShows(const Harness& h, int k, const std::string& kind, int expectedPair) const
@@ -108,7 +107,7 @@ RulesModel::Observation observeGame(const Harness& h, const RulesModel& model, c
                                                          : pictures.whatBoxShows(h, k, model.kind(), model.pairShownIn(k));
         o.push_back({"picBox(" + std::to_string(k) + ")", state});
     }
-    for (const core::Timer* t : gameTimers(g)) o.push_back({t->name(), t->enabled() ? "enabled" : "disabled"});
+    for (const core::Timer* t : h.game->Timers()) o.push_back({t->name(), t->enabled() ? "enabled" : "disabled"});
     return o;
 }
 
@@ -284,6 +283,8 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler(quietHandler);
+        QVERIFY2(RulesModel::kindCount() == kContentKinds,
+                 "the rules model (tests/support/rules_model.cpp) goes round as many content kinds as the game");
         pictures = std::make_unique<Pictures>();
     }
 

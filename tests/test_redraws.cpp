@@ -3,6 +3,7 @@
 // drawn again, nor the message line when its text and colour stay the
 // same; every message is announced all the same.
 #include "tests/support/harness.h"
+#include "ui/bounded_cache.h"
 
 #include <QApplication>
 #include <QTest>
@@ -142,12 +143,19 @@ private slots:
             QApplication::processEvents();
             return h.grab(step.label);
         };
+        // Each step as a label draws it with nothing kept (the labels share
+        // what they keep), then all of them in turn on one label.
+        std::vector<QImage> expected;
+        for (const Step& step : steps) {
+            ui::KeptForTheDesktop::emptyAll();
+            Harness fresh;
+            expected.push_back(show(fresh, step));
+        }
+        ui::KeptForTheDesktop::emptyAll();
         Harness played;
         for (size_t i = 0; i < steps.size(); ++i) {
             const QImage shown = show(played, steps[i]);
-            Harness fresh;
-            const QImage expected = show(fresh, steps[i]);
-            QVERIFY2(shown == expected, qPrintable(QString("step %1: %2 \"%3\"").arg(i).arg(steps[i].label, steps[i].text)));
+            QVERIFY2(shown == expected[i], qPrintable(QString("step %1: %2 \"%3\"").arg(i).arg(steps[i].label, steps[i].text)));
         }
     }
 };

@@ -53,8 +53,8 @@ private slots:
         QCOMPARE(g.strShapes(1, 1), std::string(" 3 3 3-3"));
         QCOMPARE(g.strShapes(4, 8), std::string(" 0 4 4-3"));
         QCOMPARE(g.strShapes(4, 10), std::string("-2-3-4 0"));
-        QCOMPARE(g.strShapeExtra1, std::string("-4 0-2 3"));
-        QCOMPARE(g.strShapeExtra2, std::string("-2 3 2 3"));
+        QCOMPARE(g.strShapeExtra1(), std::string("-4 0-2 3"));
+        QCOMPARE(g.strShapeExtra2(), std::string("-2 3 2 3"));
         QCOMPARE(g.strCrossedLines(1, 10), std::string(" 4 0-4 0"));
         for (int k = 1; k <= 10; ++k)
             for (int s = 1; s <= 4; ++s) {
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(g.lblNumMatches.caption(), std::string("0"));
         QCOMPARE(g.lblNumTries.caption(), std::string("0"));
         QCOMPARE(g.lblGameTime.caption(), std::string("0:00"));
-        for (core::Timer* t : gameTimers(g))
+        for (core::Timer* t : g.Timers())
             QVERIFY2(!t->enabled(), t->name().c_str());
         QCOMPARE(g.tmrGameTime.interval(), 1000);
         QCOMPARE(g.tmrWonGame.interval(), 500);

@@ -6,7 +6,10 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "ui/dialogs.h"
-#include "ui/widgets.h"
+#include "ui/bounded_cache.h"
+#include "ui/caption_label.h"
+#include "ui/picture_widget.h"
+#include "ui/window_widget.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -555,12 +558,16 @@ private slots:
             return made;
         };
         const core::Font before{"Arial", 18, true}, after{family.toStdString(), points, bold};
+        // As a label given the font first draws it, with nothing kept (the
+        // labels share what they keep).
+        ui::KeptForTheDesktop::emptyAll();
+        const QImage expected = label("fresh", after)->widget()->grab().toImage();
+        ui::KeptForTheDesktop::emptyAll();
         const auto shown = label("shown", before);
         const QImage first = shown->widget()->grab().toImage();
         for (int again = 0; again < 2; ++again) QCOMPARE(shown->widget()->grab().toImage(), first);   // kept, then copied
         shown->setFont(after);
         const QImage inTheNewFont = shown->widget()->grab().toImage();
-        const QImage expected = label("fresh", after)->widget()->grab().toImage();
         QVERIFY(expected != first);
         QCOMPARE(inTheNewFont, expected);
         QCOMPARE(shown->widget()->grab().toImage(), expected);
@@ -569,7 +576,8 @@ private slots:
     // A caption is drawn in its label's own font when it fits, else in the
     // largest smaller size in pixels that fits, down to 6: found as if by
     // trying every size from the top, for each text, font and room, in
-    // whatever order they come (the sizes found are kept).
+    // whatever order they come (the sizes found are kept, each for all of
+    // its font: the same font spaced wider fits otherwise).
     void aCaptionIsFittedAsByTryingEverySize_data()
     {
         QTest::addColumn<QString>("text");
@@ -583,11 +591,13 @@ private slots:
     void aCaptionIsFittedAsByTryingEverySize()
     {
         QFETCH(QString, text);
-        for (const auto& [pixels, bold, family] : {std::tuple{24, true, "Arial"}, std::tuple{24, false, "Arial"},
-                                                   std::tuple{48, false, "Arial"}, std::tuple{16, true, "DejaVu Sans"}}) {
+        for (const auto& [pixels, bold, family, spacing] :
+             {std::tuple{24, true, "Arial", 100}, std::tuple{24, false, "Arial", 100}, std::tuple{48, false, "Arial", 100},
+              std::tuple{16, true, "DejaVu Sans", 100}, std::tuple{24, true, "Arial", 115}}) {
             QFont own(family);
             own.setPixelSize(pixels);
             own.setBold(bold);
+            own.setLetterSpacing(QFont::PercentageSpacing, spacing);
             const int whole = QFontMetrics(own).horizontalAdvance(text);
             for (int room = whole + 2; room >= 0; --room) {
                 int expected = pixels;
@@ -598,6 +608,30 @@ private slots:
                                         .arg(family).arg(pixels).arg(bold ? " bold" : "").arg(room).arg(got.pixelSize()).arg(expected)));
             }
         }
+    }
+
+    // The toolkit's caches never hold more than their bound: the entry used
+    // longest ago makes room, a value looked up is used anew, and one put
+    // in again under its key replaces the old.
+    void aBoundedCacheDropsWhatWasUsedLongestAgo()
+    {
+        ui::BoundedCache<QString, int> cache(3);
+        for (int i = 0; i < 3; ++i) cache.insert(QString::number(i), i);
+        QVERIFY(cache.find("0"));
+        cache.insert("3", 3);
+        QVERIFY(!cache.find("1"));
+        for (const auto& [key, value] : {std::pair{"0", 0}, std::pair{"2", 2}, std::pair{"3", 3}}) {
+            QVERIFY2(cache.find(key), key);
+            QCOMPARE(*cache.find(key), value);
+        }
+        cache.insert("2", 20);
+        QCOMPARE(*cache.find("2"), 20);
+        QCOMPARE(cache.size(), std::size_t(3));
+        for (int i = 4; i < 100; ++i) {
+            cache.insert(QString::number(i), i);
+            QCOMPARE(cache.size(), std::size_t(3));
+        }
+        for (int i = 97; i < 100; ++i) QVERIFY(cache.find(QString::number(i)));
     }
 
     void ampersandMarksTheAccessKey()

@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>Hours of practice will make you better!</source>
-        <translation>몇 시간만 연습하면 실력이 쑥쑥 늘 거예요!</translation>
+        <translation>몇 시간씩 연습하면 실력이 늘 거예요!</translation>
     </message>
     <message>
         <source>Show me a good loser and I&apos;ll show you a REAL loser!</source>

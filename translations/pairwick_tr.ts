@@ -397,7 +397,7 @@
     <name>Start-up</name>
     <message>
         <source>Pairwick Game needs a graphical display and none could be reached; without a desktop, install the package xvfb and run it as: xvfb-run -a %1</source>
-        <translation>Pairwick Game grafik bir ekran istiyor, ama hiçbir ekrana ulaşılamadı; masaüstü yoksa xvfb paketini kur ve oyunu şöyle başlat: xvfb-run -a %1</translation>
+        <translation>Pairwick Game grafik bir ekran gerektiriyor, ancak hiçbir ekrana ulaşılamadı; masaüstü yoksa xvfb paketini kur ve oyunu şöyle başlat: xvfb-run -a %1</translation>
     </message>
     <message>
         <source>Pairwick Game could not start with the Qt platform plugin &apos;%1&apos;: nothing answered at WAYLAND_DISPLAY (%2), where a Wayland compositor should run.</source>

@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Show me a good loser and I&apos;ll show you a REAL loser!</source>
-        <translation>给我找个输得起的人，我就让你见识见识什么叫真正的输家！</translation>
+        <translation>输得起的人？那才是真正的输家！</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 // What a screen reader hears of the widgets of our own: a picture box that
 // takes clicks is a button that says what it shows; a face is a graphic;
 // a frame groups the controls in it; an announcement is a notification.
+#include "ui/accessibility.h"
 #include "ui/announcer.h"
-#include "ui/widgets.h"
+#include "ui/frame_widget.h"
+#include "ui/picture_widget.h"
+#include "ui/window_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -14,7 +14,9 @@ namespace ui {
 // Made only while a screen reader listens. Qt 6.8 sends announcements
 // itself; before it, a notification that shows is what screen readers speak
 // at once (they say nothing of a label's new name, or of the focused box's
-// new description), and this class can go once the game needs Qt 6.8.
+// new description), and this class can go once the game needs Qt 6.8. On
+// Windows each announcement goes to UI Automation as a notification too,
+// which NVDA and Narrator speak: Qt 6.4 hands them nothing of it.
 class Announcer {
 public:
     // behind: how many announcements a screen reader may fall behind by and
@@ -24,7 +26,7 @@ public:
     void announce(const QString& text);
 
     // What hands each announcement to the screen reader, and each box's new
-    // description (ui/widgets.cpp). A test listens in its place: the
+    // description (ui/picture_widget.cpp). A test listens in its place: the
     // offscreen platform has no screen reader to hear either.
     static void (*send)(QAccessibleEvent* event);
 

@@ -3,10 +3,18 @@
 #include "ui/direction.h"
 
 #include "base/text.h"
+#include "ui/accessibility.h"
 #include "ui/announcer.h"
+#include "ui/button_widget.h"
+#include "ui/caption_label.h"
+#include "ui/desktop_watch.h"
 #include "ui/face_file.h"
+#include "ui/frame_widget.h"
+#include "ui/input_watch.h"
+#include "ui/look.h"
+#include "ui/picture_widget.h"
 #include "ui/qt_image.h"
-#include "ui/widgets.h"
+#include "ui/window_widget.h"
 
 #include <QAccessible>
 #include <QIcon>
@@ -104,6 +112,7 @@ Window::Window(std::string name, int announcementsBehind)
     installLook();
     installAccessibility();
     installInputWatch();
+    installDesktopWatch();
     watch_ = std::make_unique<ScreenReaderWatch>(*this);
     watch_->accessibilityActiveChanged(QAccessible::isActive());
 }

@@ -1,7 +1,7 @@
 // The look of the game's controls, the same on every desktop: Fusion, with
 // access keys always underlined and buttons painted in their own back
 // colour with a plain raised bevel.
-#include "ui/widgets.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QPainter>

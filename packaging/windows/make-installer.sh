@@ -7,6 +7,9 @@
 #     own;
 #  2. installer.nsi becomes the installer, carrying the shipped files and
 #     that Uninstall.exe.
+# With the publisher's key named (PAIRWICK_SIGN_KEY and PAIRWICK_SIGN_CERT,
+# scripts/sign-windows.sh) the uninstaller is signed between the passes and
+# the installer after them.
 # The list of the shipped files, which the installer installs and the
 # uninstaller removes, is made from the folder here. The build folder holds
 # what CMake and the build wrote for the installer (installer/: the
@@ -67,5 +70,14 @@ nsis=(makensis -V2 -WX -INPUTCHARSET UTF8 "-DPAIRWICK_DEFINES=$defines" "-DPAIRW
 "${nsis[@]}" "$here/uninstaller.nsi" >"$made/uninstaller.log" 2>&1 || { cat "$made/uninstaller.log" >&2; exit 1; }
 /usr/lib/wine/wine64 "$made/write-uninstaller.exe" >"$made/wine.log" 2>&1 </dev/null || { cat "$made/wine.log" >&2; exit 1; }
 [ -f "$made/Uninstall.exe" ] || { echo "The uninstaller was not written" >&2; cat "$made/wine.log" >&2; exit 1; }
-"${nsis[@]}" "-DPAIRWICK_UNINSTALLER=$made/Uninstall.exe" "-DPAIRWICK_OUTFILE=$output" "$here/installer.nsi" \
+# Signed with the publisher's key when one is given (scripts/sign-windows.sh
+# does nothing without): the uninstaller before the installer carries it,
+# the installer before it is put where it goes, so that no unsigned
+# download is left when signing fails.
+sign="$here/../../scripts/sign-windows.sh"
+"$sign" "$made/Uninstall.exe"
+installer="$made/$(basename "$output")"
+"${nsis[@]}" "-DPAIRWICK_UNINSTALLER=$made/Uninstall.exe" "-DPAIRWICK_OUTFILE=$installer" "$here/installer.nsi" \
     >"$made/installer.log" 2>&1 || { cat "$made/installer.log" >&2; exit 1; }
+"$sign" "$installer"
+mv -f "$installer" "$output"

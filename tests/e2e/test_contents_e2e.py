@@ -1,4 +1,4 @@
-"""A game won in each of the four content kinds, one after the other, in
+"""A game won in each of the content kinds, one after the other, in
 one run of the program: Alt+C changes the kind, the board frame's caption
 names it (read by OCR), the ordered board shows ten different pictures,
 new ones, with box k + 10 showing what box k shows, and a player that knows
@@ -10,10 +10,7 @@ import sys
 import tempfile
 
 from player import BOX_BACK, Player, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import Failure, check, copied_text, main, ocr
-
-KINDS = [("digits", "Match Digits"), ("symbols", "Match Symbols"), ("shapes", "Match Shapes"),
-         ("crossed lines", "Match Crossed Lines")]
+from xsession import Failure, check, content_kinds, copied_text, main, ocr
 
 
 def read_caption(s, shot, folder):
@@ -41,7 +38,7 @@ def test(start):
         return [s.client_region(shot, *box_origin(k), 66, 66) for k in range(1, 21)]
 
     seen_before = set()
-    for number, (kind, caption) in enumerate(KINDS):
+    for number, (kind, caption) in enumerate(content_kinds()):
         if number:
             s.key("alt+c")
 

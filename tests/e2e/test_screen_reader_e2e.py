@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 from player import BOX_BACK, KeyboardPlayer, box_origin, close_message_box, rating_for, start_game, wait_for_message_box
-from xsession import HERE, SYSTEM_PYTHON, check, flood_dropped, main, spoken, with_orca
+from xsession import HERE, SYSTEM_PYTHON, check, content_kinds, flood_dropped, main, spoken, with_orca
 
 def results(said):
     return [line for line in said if "You found a match!" in line or "Sorry, try again." in line]
@@ -143,9 +143,10 @@ def test(start):
 
     # Change Contents says the new kind as the frame's caption reads (Orca
     # ends it with a full stop; the board's own name, "Match Digits panel",
-    # is no answer), round the four kinds.
+    # is no answer), round every kind and back to the digits.
     s, log = with_orca(start)
-    for kind in ("Match Symbols", "Match Shapes", "Match Crossed Lines", "Match Digits"):
+    captions = [caption for _, caption in content_kinds()]
+    for kind in captions[1:] + captions[:1]:
         before = len(spoken(log))
         s.key("alt+c")
         s.wait_for_orca(lambda: any(re.search(re.escape(kind) + r"\.?$", line) for line in spoken(log)[before:]),

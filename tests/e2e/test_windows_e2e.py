@@ -2,12 +2,20 @@
 Wine prefix (Arial there is Liberation Sans) that scripts/test-windows-e2e.sh
 makes and names in WINEPREFIX:
 
+- the downloads' SHA-256 sums, one line each, as sha256sum writes them;
 - the program's folder, copied into one whose name only UTF-8 spells: the
-  icon resource, the ordered board, a whole game won with the mouse, the
-  faces from the face files, Help starting notepad with the help file's
-  path as its one argument, Alt+X;
+  icon resource; a screen reader arrives through UI Automation (Wine's,
+  which has no notifications) and hears the window's name; the ordered
+  board, a whole game won with the mouse, the faces from the face files,
+  Help starting notepad with the help file's path as its one argument,
+  Alt+X;
+- the same folder under a German Windows, with a stand-in for Windows'
+  UIAutomationCore.dll that writes down its calls: each announcement goes
+  to UI Automation as a notification, in the player's language, from the
+  game's window;
 - the zip, unpacked into a folder named "Spiel é", plays, and carries every
-  language's files as the installer does;
+  language's files as the installer does, and a README.txt on playing from
+  it, which the installer does not install;
 - the installer file: its manifest (DPI aware, an administrator's rights
   asked of an administrator only) and its version resource; on Windows 7
   it refuses, installs nothing, and says so in the player's language;
@@ -47,7 +55,8 @@ makes and names in WINEPREFIX:
   own texts German, its pictures the 144 dpi ones; still the current
   user's; and uninstalled without a trace.
 
-Usage: test_windows_e2e.py GAME_FOLDER FAKE_NOTEPAD PROBE INSTALLER ZIP VERSION OLDER_INSTALLER OLDER_VERSION PICTURES"""
+Usage: test_windows_e2e.py GAME_FOLDER FAKE_NOTEPAD PROBE UIA_STANDIN INSTALLER ZIP SHA256 VERSION OLDER_INSTALLER
+       OLDER_VERSION PICTURES"""
 
 import hashlib
 import os
@@ -330,15 +339,76 @@ def end_game(s, exit_key="alt+x"):
     s.close()
 
 
-def plays(start, program, where):
+def plays(start, program, where, probe_exe=None):
     """The game from a folder: the ordered board and a whole game won with
-    the mouse, the laughing face from Laugh.ico at its end."""
+    the mouse, the laughing face from Laugh.ico at its end. With the probe,
+    a screen reader comes first, through Wine's UI Automation, which has no
+    notifications for the game's announcements: the game plays on without."""
     s = start_windows_game(start, program)
+    if probe_exe:
+        # As NVDA and Narrator come: Qt then takes a screen reader to be
+        # listening, and the game makes its announcements.
+        seen = probe(probe_exe, "screenreader", TITLE)
+        check(seen.get("provider") == "1" and seen.get("name") == TITLE,
+              "a screen reader, through UI Automation, finds the window named %r: %r" % (TITLE, seen))
     ordered_board(s)
     player = win_a_game(s)
     check(LAUGH_TONGUE in s.client_region(player.last_shot, 8, 320, 32, 32),
           "the winning match shows the laughing face from Laugh.ico, from %s" % where)
     return s
+
+
+def hears_announcements(start, program, probe_exe, standin, german_env):
+    """Under a German Windows, with the stand-in for UIAutomationCore.dll in
+    Windows' own folder, where the game (and Qt) take it from: a screen
+    reader arrives, a game starts and a try is made with the mouse. Each
+    announcement goes to UI Automation as a notification, in the player's
+    language: a command's result said in full (ActionCompleted,
+    ImportantAll), in BSTRs, from the provider of the game's window, which
+    the game lets go of again."""
+    system_dll = drive_c("windows", "system32", "uiautomationcore.dll")
+    record = drive_c("windows", "system32", "uia-calls.txt")
+    wines = file_bytes(system_dll)
+    shutil.copy2(standin, system_dll)
+    try:
+        env = dict(german_env, WINEDLLOVERRIDES=WINE_ENV["WINEDLLOVERRIDES"] + ";uiautomationcore=n")
+        s = start_windows_game(start, program, env=env)
+        probe(probe_exe, "screenreader", TITLE)
+        start_key = german_catalogue_text("&Start New Game")
+        s.key("alt+" + start_key[start_key.index("&") + 1].lower())
+        s.expect_screen(lambda shot: all(p == BOX_BACK for p in s.client_region(shot, *box_origin(1), 66, 66)),
+                        "a new game blanks the board")
+        player = Player(s)
+        player.play_try()
+        a, b = player.last_try
+        matched = player.seen[a] == player.seen[b]
+        tries, matches = german_catalogue_forms("%n tries"), german_catalogue_forms("%n matches")
+        expected = [german_catalogue_text("Click on a green box."), german_catalogue_text("Guess the matching box."),
+                    "%s %s, %s" % (german_catalogue_text("You found a match!" if matched else "Sorry, try again."),
+                                   tries[0].replace("%n", "1"), matches[0 if matched else 1].replace("%n", "1" if matched else "0"))]
+
+        def calls():
+            return file_bytes(record).decode("utf-8").splitlines() if os.path.exists(record) else []
+
+        def notifications():
+            return [line.split(" ", 5) for line in calls() if line.startswith("notification ")]
+        wait_for(lambda: len(notifications()) >= len(expected), "%d notifications" % len(expected), 10,
+                 seen=calls, gone=s.ended)
+        said = notifications()
+        check([n[5].split("\t")[0] for n in said[:len(expected)]] == expected,
+              "the screen reader is told, as notifications, %r (told %r)" % (expected, [n[5] for n in said]))
+        check(all(n[1:5] == ["2", "0", "handed", "bstr"] and n[5].endswith("\tPairwickGame.Announcement") for n in said),
+              "each one an ActionCompleted notification, ImportantAll, in BSTRs, from a provider the window handed: %r"
+              % said)
+        end_game(s, exit_key="alt+b")
+        hosts = [line for line in calls() if line.startswith("host ")]
+        check(hosts == ["host " + TITLE] * len(said) and calls().count("released") == len(hosts),
+              "each notification comes from the provider of the window %r, let go of afterwards: %r" % (TITLE, calls()))
+    finally:
+        with open(system_dll, "wb") as f:
+            f.write(wines)
+        if os.path.exists(record):
+            os.remove(record)
 
 
 def installed_files(folder):
@@ -399,8 +469,9 @@ def check_installed(folder, probe_exe, version, ship, mode=ALL_USERS, more=(), p
     licences."""
     program = os.path.join(folder, "pairwick-game.exe")
     check(os.path.isfile(program), "the program is installed in %s" % folder)
-    check(installed_files(folder) == sorted(installed_files(ship) + ["Uninstall.exe"] + list(more)),
-          "the installed folder holds what the zip holds, and the uninstaller%s"
+    shipped = [f for f in installed_files(ship) if f != "README.txt"]
+    check(installed_files(folder) == sorted(shipped + ["Uninstall.exe"] + list(more)),
+          "the installed folder holds what the zip holds but its README.txt, and the uninstaller%s"
           % "".join(", and %s" % name for name in more))
     entry = registry(probe_exe, entry_key(mode)) or {}
     other = ALL_USERS if mode == CURRENT_USER else CURRENT_USER
@@ -715,6 +786,15 @@ def german_catalogue_text(english):
     return None
 
 
+def german_catalogue_forms(english):
+    """The German plural forms of a counted text ("%n tries"): one, then more."""
+    import xml.etree.ElementTree as ElementTree
+    for message in ElementTree.parse(os.path.join(SOURCE, "translations", "pairwick_de.ts")).iter("message"):
+        if message.findtext("source") == english:
+            return [form.text for form in message.iter("numerusform")]
+    return None
+
+
 # Wine makes the Windows user's locale and UI languages (which Qt reads, and
 # not LANG) from the Unix locale of the process it starts, and names files
 # in that locale's encoding. LC_ALL=de_DE.UTF-8 alone, with no such Unix
@@ -760,6 +840,36 @@ def shows_german(start, program, folder, probe_exe, notepad, german_env):
           "under a German locale the Start button reads %r (OCR: %r)" % (german.replace("&", ""), seen))
     help_opens_notepad(s, folder, notepad, "PairwickGameHelp_de.txt")
     end_game(s, exit_key="alt+b")     # "&Beenden"
+
+
+def checksums_match(sums):
+    """The sums file names every other file of the downloads' folder once,
+    each with its SHA-256, as sha256sum writes them (and reads them back)."""
+    folder = os.path.dirname(sums)
+    with open(sums, "rb") as f:
+        lines = f.read().decode("ascii").splitlines()
+    listed = sorted(line.split("  ", 1)[1] for line in lines if "  " in line)
+    others = sorted(name for name in os.listdir(folder) if name != os.path.basename(sums))
+    check(listed == others and len(lines) == len(others),
+          "%s lists each download once: %r (the downloads: %r)" % (os.path.basename(sums), listed, others))
+    result = subprocess.run(["sha256sum", "--check", "--strict", os.path.basename(sums)], cwd=folder,
+                            capture_output=True, text=True)
+    check(result.returncode == 0, "each download's SHA-256 is the one in %s: %s"
+          % (os.path.basename(sums), " ".join((result.stdout + result.stderr).split())))
+
+
+def readme_says(ship, version):
+    """The zip's folder says, in plain ASCII English with Windows' line
+    ends, how it is played and removed, and that the installer is the other
+    way."""
+    path = os.path.join(ship, "README.txt")
+    check(os.path.isfile(path), "the zip's folder has README.txt")
+    data = file_bytes(path)
+    check(all(byte < 128 for byte in data) and has_crlf_only(path), "README.txt is ASCII, with CRLF line ends")
+    words = " ".join(data.decode("ascii").split())
+    for phrase in ("anywhere", "run pairwick-game.exe", "writes nothing to the registry or anywhere else",
+                   "To remove it, remove the folder", "installer, PairwickGame-%s-win64-setup.exe" % version):
+        check(phrase in words, "README.txt says %r" % phrase)
 
 
 def check_installer_file(installer, probe_exe, version):
@@ -994,14 +1104,16 @@ def installs_for_the_user_alone(start, probe_exe, installer, older, version, old
 
 
 def test(start):
-    source, notepad, probe_exe, installer, zip_file = (os.path.abspath(a) for a in sys.argv[1:6])
-    version = sys.argv[6]
-    older, older_version, pictures = os.path.abspath(sys.argv[7]), sys.argv[8], os.path.abspath(sys.argv[9])
+    source, notepad, probe_exe, standin, installer, zip_file, sums = (os.path.abspath(a) for a in sys.argv[1:8])
+    version = sys.argv[8]
+    older, older_version, pictures = os.path.abspath(sys.argv[9]), sys.argv[10], os.path.abspath(sys.argv[11])
     check(os.environ.get("WINEPREFIX"), "a Wine prefix is named in WINEPREFIX")
     check(os.path.basename(installer) == "PairwickGame-%s-win64-setup.exe" % version
-          and os.path.basename(zip_file) == "PairwickGame-%s-win64.zip" % version,
+          and os.path.basename(zip_file) == "PairwickGame-%s-win64.zip" % version
+          and os.path.basename(sums) == "PairwickGame-%s-win64.sha256" % version,
           "the downloads are named with the version %s" % version)
     check(older_version != version, "the older installer's version %s is not this one's" % older_version)
+    checksums_match(sums)
     root = tempfile.mkdtemp(prefix="pairwick-windows-")
     german_env = german_environment(root)
 
@@ -1012,9 +1124,10 @@ def test(start):
     groups = icon_resources(program)
     check(groups == [ico_images(os.path.join(source, "PairwickGame.ico"))],
           "the program file's one icon resource holds PairwickGame.ico's images, byte for byte")
-    s = plays(start, program, repr(FOLDER_NAME))
+    s = plays(start, program, repr(FOLDER_NAME), probe_exe)
     help_opens_notepad(s, folder, notepad)
     exit_with_notepad_open(s, folder, notepad)
+    hears_announcements(start, program, probe_exe, standin, german_env)
 
     # The zip, unpacked into "Spiel é": its one folder is the game.
     unpacked = os.path.join(root, "Spiel \u00e9")
@@ -1023,6 +1136,7 @@ def test(start):
     check(os.listdir(unpacked) == ["Pairwick Game"], "the zip holds one folder, Pairwick Game")
     ship = os.path.join(unpacked, "Pairwick Game")
     carries_languages(ship, "the zip")
+    readme_says(ship, version)
     end_game(plays(start, os.path.join(ship, "pairwick-game.exe"), "the zip unpacked into 'Spiel \u00e9'"))
 
     # On a Windows older than 10 (Wine's prefix says Windows 7 until told
@@ -1111,7 +1225,7 @@ def test(start):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 10:
+    if len(sys.argv) != 12:
         print(__doc__)
         sys.exit(2)
     sys.exit(main(test))

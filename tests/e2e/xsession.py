@@ -140,6 +140,14 @@ class Screenshot:
         return ocr(picture, one_line, language)
 
 
+def content_kinds():
+    """The content kinds in the order Change Contents goes round them, from
+    the digits the game starts with back to them: (name, caption) pairs, as
+    the kinds' rows give them, from the file the build writes."""
+    with open(os.environ["PAIRWICK_CONTENT_KINDS"], encoding="utf-8") as f:
+        return [tuple(line.rstrip("\n").split("\t")) for line in f if line.strip()]
+
+
 def ocr(picture, one_line=False, language="eng"):
     """The words in a picture file as tesseract reads them, on one line;
     language: tesseract's name for the language's model (deu, rus)."""

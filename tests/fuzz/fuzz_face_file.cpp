@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string path = fuzz::writeInput("Smile.ico", data, size);
-    // At the time 0 no file has settled: its bytes are read every time.
-    const std::optional<ui::FacePicture> picture = ui::readFaceFile(path, 0);
+    const std::optional<ui::FacePicture> picture = ui::readFaceFile(path);
     if (!picture) return 0;
     for (const int side : {16, 32, 48, 64}) {
         const QPixmap drawn = picture->icon.pixmap(side, side);

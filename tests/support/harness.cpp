@@ -3,11 +3,13 @@
 #include "rules/kinds.h"
 #include "tests/support/face_reading.h"
 #include "ui/announcer.h"
-#include "ui/widgets.h"
+#include "ui/picture_widget.h"
+#include "ui/window_widget.h"
 
 #include <QAccessible>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstring>
@@ -22,6 +24,25 @@ void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<in
             QTest::newRow(QByteArray::fromStdString(kind + " " + std::to_string(pair)).constData())
                 << QString::fromStdString(kind) << pair;
 }
+
+std::vector<std::string> contentKinds()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < kContentKinds; ++i) names.push_back(ContentKindName(static_cast<ContentKind>(i)));
+    return names;
+}
+
+static std::vector<std::string> kindsThatShow(bool printed)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < kContentKinds; ++i) {
+        const auto kind = static_cast<ContentKind>(i);
+        if (std::holds_alternative<Figure>(PairContentsOf(kind, 1).shows) != printed) names.push_back(ContentKindName(kind));
+    }
+    return names;
+}
+std::vector<std::string> printedKinds() { return kindsThatShow(true); }
+std::vector<std::string> figureKinds() { return kindsThatShow(false); }
 
 std::string Harness::builtProgramFolder() { return PAIRWICK_PROGRAM_FOLDER; }
 
@@ -148,6 +169,14 @@ static ContentKind contentKindNamed(const std::string& name)
     for (int i = 0; i < kContentKinds; ++i)
         if (ContentKindName(static_cast<ContentKind>(i)) == name) return static_cast<ContentKind>(i);
     qFatal("no content kind is named \"%s\"", name.c_str());
+}
+
+std::string printedText(const std::string& kind, int pair)
+{
+    const PairShows& shows = PairContentsOf(contentKindNamed(kind), pair).shows;
+    if (const auto* digit = std::get_if<PrintedDigit>(&shows)) return " " + std::to_string(digit->value);
+    if (const auto* text = std::get_if<PrintedText>(&shows)) return text->text;
+    qFatal("the pairs of the kind \"%s\" are not printed", kind.c_str());
 }
 
 QImage Harness::drawPair(const std::string& kind, int pair)

@@ -99,20 +99,18 @@ struct ScriptedRandom : core::RandomSource {
     }
 };
 
-// The game's five timers.
-inline std::array<core::Timer*, 5> gameTimers(frmPairwickGame& g)
-{
-    return {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader};
-}
-inline std::array<const core::Timer*, 5> gameTimers(const frmPairwickGame& g)
-{
-    return {&g.tmrGameTime, &g.tmrWonGame, &g.tmrHideContents, &g.tmrHideBoxes, &g.tmrCheerleader};
-}
-
 inline const std::vector<int> allPairs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 // Data rows named "Shape 3", with the columns kind (QString) and pair (int):
 // one for each kind and pair given.
 void addKindPairRows(const std::vector<std::string>& kinds, const std::vector<int>& pairs);
+// The content kinds by the names their rows give them ("Digit", ...), in
+// the order of the enum: all of them, those whose pairs are printed (a
+// digit or a text) and those drawn as figures, as their rows say.
+std::vector<std::string> contentKinds();
+std::vector<std::string> printedKinds();
+std::vector<std::string> figureKinds();
+// What a printed pair's box prints, as its row says: " 4", " ~".
+std::string printedText(const std::string& kind, int pair);
 
 // Listens in place of a screen reader while it lives: accessibility is
 // switched on (the window then makes its announcer), and every
@@ -163,6 +161,8 @@ struct Harness {
 
     // "Idle", "Playing", "Paused", "Game over", or "impossible".
     std::string phase() const;
+    // The content kind, by its row's name: "Digit", ...
+    std::string kind() const { return ContentKindName(game->strContentKind); }
 
     // A left click where box k stands, as the player makes it: a box that is
     // hidden, or in a hidden frame, is not there, and what lies behind it

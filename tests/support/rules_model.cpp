@@ -1,13 +1,21 @@
 #include "tests/support/rules_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr int kTryLimit = 1000;
 constexpr int kTimeLimit = 3600;
-const char* const kKinds[] = {"Digit", "Symbol", "Shape", "Lines"};
-const char* const kCaptions[] = {"Match Digits", "Match Symbols", "Match Shapes", "Match Crossed Lines"};
+// The content kinds in the order Change Contents goes round them, each with
+// the caption of the board frame.
+struct KindAndCaption {
+    const char* kind;
+    const char* caption;
+};
+constexpr KindAndCaption kKinds[] = {
+    {"Digit", "Match Digits"}, {"Symbol", "Match Symbols"}, {"Shape", "Match Shapes"}, {"Lines", "Match Crossed Lines"}};
+constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 
 std::string colourText(int r, int g, int b)
 {
@@ -196,12 +204,14 @@ void RulesModel::orderedBoard()
     }
 }
 
+int RulesModel::kindCount() { return kKindCount; }
+
 void RulesModel::nextKind()
 {
-    for (int i = 0; i < 4; ++i)
-        if (kind_ == kKinds[i]) {
-            kind_ = kKinds[(i + 1) % 4];
-            frameCaption_ = kCaptions[(i + 1) % 4];
+    for (int i = 0; i < kKindCount; ++i)
+        if (kind_ == kKinds[i].kind) {
+            kind_ = kKinds[(i + 1) % kKindCount].kind;
+            frameCaption_ = kKinds[(i + 1) % kKindCount].caption;
             break;
         }
     orderedBoard();

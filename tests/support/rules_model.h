@@ -43,6 +43,8 @@ public:
     std::function<float()> nextRandom;
 
     Observation observe() const;
+    // How many content kinds Change Contents goes round.
+    static int kindCount();
     // Which pair a box shows now (the contents to expect), or 0.
     int pairShownIn(int k) const { return boxVisible_[k] && boxShows_[k] ? board_[k] : 0; }
     const std::string& kind() const { return kind_; }

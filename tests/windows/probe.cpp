@@ -21,6 +21,10 @@
 //                        no letters for most names)
 //   probe locale         the user's locale and UI languages, as a program
 //                        (Qt among them) asks Windows for them
+//   probe screenreader TITLE  comes to the top-level window with that title
+//                        as a screen reader does, through UI Automation
+//                        (which Qt takes for one listening), and prints the
+//                        name UI Automation gives the window
 //   probe run LINE       runs the command line LINE as it stands, as cmd
 //                        hands it over (an installer's /D= takes the rest of
 //                        the line, unquoted), waits for it and ends with its
@@ -240,6 +244,46 @@ int locale()
     return 0;
 }
 
+// UI Automation's client calls, which mingw-w64's headers do not declare:
+// a node is a handle, a property an id, its value a VARIANT.
+using UiaNode = void*;
+constexpr LPARAM kUiaRootObjectId = -25;
+constexpr int kUiaNamePropertyId = 30005;
+
+template <typename Function>
+Function uiaCall(const char* name)
+{
+    static const HMODULE uia = ::LoadLibraryExW(L"UIAutomationCore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(uia ? ::GetProcAddress(uia, name) : nullptr));
+}
+
+int screenReader(const std::wstring& title)
+{
+    const HWND hwnd = ::FindWindowW(nullptr, title.c_str());
+    if (!hwnd) {
+        std::printf("error=no window\n");
+        return 1;
+    }
+    // A UI Automation client's first question to a window, as Windows hands
+    // it over: Qt answers it with the window's provider.
+    DWORD_PTR provider = 0;
+    ::SendMessageTimeoutW(hwnd, WM_GETOBJECT, 0, kUiaRootObjectId, SMTO_ABORTIFHUNG, 5000, &provider);
+    std::printf("provider=%d\n", provider != 0);
+    const auto fromHandle = uiaCall<HRESULT(WINAPI*)(HWND, UiaNode*)>("UiaNodeFromHandle");
+    const auto property = uiaCall<HRESULT(WINAPI*)(UiaNode, int, VARIANT*)>("UiaGetPropertyValue");
+    const auto release = uiaCall<BOOL(WINAPI*)(UiaNode)>("UiaNodeRelease");
+    UiaNode node = nullptr;
+    if (fromHandle && property && release && SUCCEEDED(fromHandle(hwnd, &node)) && node) {
+        VARIANT name;
+        ::VariantInit(&name);
+        if (SUCCEEDED(property(node, kUiaNamePropertyId, &name)) && name.vt == VT_BSTR)
+            std::printf("name=%s\n", utf8(name.bstrVal).c_str());
+        ::VariantClear(&name);
+        release(node);
+    }
+    return 0;
+}
+
 int run(std::wstring line)
 {
     STARTUPINFOW startup{};
@@ -269,7 +313,9 @@ int main()
     if (count == 3 && std::wstring(arguments[1]) == L"shortcut") return shortcut(arguments[2]);
     if (count == 2 && std::wstring(arguments[1]) == L"locale") return locale();
     if (count == 3 && std::wstring(arguments[1]) == L"registry") return registry(arguments[2]);
+    if (count == 3 && std::wstring(arguments[1]) == L"screenreader") return screenReader(arguments[2]);
     if (count == 3 && std::wstring(arguments[1]) == L"run") return run(arguments[2]);
-    std::fprintf(stderr, "usage: probe version FILE | window TITLE | controls TITLE | shortcut LINK | registry KEY | locale | run LINE\n");
+    std::fprintf(stderr, "usage: probe version FILE | window TITLE | controls TITLE | shortcut LINK | registry KEY | locale"
+                         " | screenreader TITLE | run LINE\n");
     return 2;
 }

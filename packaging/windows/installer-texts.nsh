@@ -117,7 +117,7 @@ LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_KOREAN} "Pairwick Game은 이 컴퓨�
 LangString PAIRWICK_START ${LANG_DUTCH} "Pairwick Game &starten"
 LangString PAIRWICK_DESKTOP ${LANG_DUTCH} "Snelkoppeling op het &bureaublad maken"
 LangString PAIRWICK_GAME_RUNNING ${LANG_DUTCH} "Pairwick Game is nog geopend. Sluit het spel en kies dan “Opnieuw”.$\r$\n$\r$\n“Annuleren” stopt hier en verandert niets."
-LangString PAIRWICK_OLD_WINDOWS ${LANG_DUTCH} "Pairwick Game heeft Windows 10 of nieuwer nodig. Op deze computer staat een oudere Windows, dus er is niets geïnstalleerd."
+LangString PAIRWICK_OLD_WINDOWS ${LANG_DUTCH} "Pairwick Game heeft Windows 10 of nieuwer nodig. Op deze computer staat een oudere versie van Windows, dus er is niets geïnstalleerd."
 LangString PAIRWICK_NEW ${LANG_DUTCH} "Pairwick Game ${PAIRWICK_VERSION} wordt op deze computer geïnstalleerd."
 LangString PAIRWICK_UPDATE ${LANG_DUTCH} "Pairwick Game $PairwickOldVersion is geïnstalleerd in $INSTDIR.$\r$\n$\r$\nHet wordt vervangen door versie ${PAIRWICK_VERSION}, in dezelfde map en met dezelfde snelkoppelingen."
 LangString PAIRWICK_REPAIR ${LANG_DUTCH} "Pairwick Game ${PAIRWICK_VERSION} is al geïnstalleerd in $INSTDIR.$\r$\n$\r$\nHet wordt opnieuw geïnstalleerd in dezelfde map, met dezelfde snelkoppelingen, om het te herstellen."
@@ -127,7 +127,7 @@ LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_DUTCH} "Pairwick Game is voor alle ge
 ; Polski
 LangString PAIRWICK_START ${LANG_POLISH} "&Uruchom grę Pairwick Game"
 LangString PAIRWICK_DESKTOP ${LANG_POLISH} "Utwórz skrót na &pulpicie"
-LangString PAIRWICK_GAME_RUNNING ${LANG_POLISH} "Gra Pairwick Game jest nadal uruchomiona. Zamknij grę, a potem wybierz „Ponów próbę”.$\r$\n$\r$\n„Anuluj” kończy tutaj i niczego nie zmienia."
+LangString PAIRWICK_GAME_RUNNING ${LANG_POLISH} "Gra Pairwick Game jest nadal uruchomiona. Zamknij grę, a potem wybierz „Ponów próbę”.$\r$\n$\r$\nPrzycisk „Anuluj” przerywa pracę i niczego nie zmienia."
 LangString PAIRWICK_OLD_WINDOWS ${LANG_POLISH} "Gra Pairwick Game wymaga systemu Windows 10 lub nowszego. Na tym komputerze jest starsza wersja systemu Windows, dlatego niczego nie zainstalowano."
 LangString PAIRWICK_NEW ${LANG_POLISH} "Instalator zainstaluje grę Pairwick Game ${PAIRWICK_VERSION} na tym komputerze."
 LangString PAIRWICK_UPDATE ${LANG_POLISH} "Gra Pairwick Game $PairwickOldVersion jest zainstalowana w folderze $INSTDIR.$\r$\n$\r$\nZastąpi ją wersja ${PAIRWICK_VERSION}, w tym samym folderze i z tymi samymi skrótami."

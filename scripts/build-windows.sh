@@ -269,8 +269,9 @@ NOTICE
 
 # The downloads: a copy of the folder with every program file stripped, its
 # debug information kept apart in debug/ (each .debug file named by its
-# program file's debug link), packed as the zip and by CPack's NSIS
-# generator as the installer, every file with the one time above.
+# program file's debug link), packed as the zip and by the game's own NSIS
+# script as the installer (packaging/windows/make-installer.sh), every
+# file with the one time above.
 # shellcheck source=/dev/null
 source "$folder/windows-downloads.sh"      # ship_folder, download_name, version
 downloads="$folder/downloads"
@@ -286,7 +287,7 @@ while IFS= read -r -d '' binary; do
     (cd "$(dirname "$binary")" && "$mingw-objcopy" --add-gnu-debuglink="$debug/$name.debug" "${binary##*/}")
 done < <(find "$ship_folder" -type f \( -name '*.exe' -o -name '*.dll' \) -print0 | LC_ALL=C sort -z)
 # The program signed (the installer and its uninstaller are signed as
-# makensis makes them, installer.nsh).
+# packaging/windows/make-installer.sh makes them).
 if [ -n "${PAIRWICK_SIGN_KEY:-}${PAIRWICK_SIGN_CERT:-}" ]; then
     say "Signing the program, the installer and its uninstaller with $PAIRWICK_SIGN_CERT"
     "$here/scripts/sign-windows.sh" "$ship_folder/pairwick-game.exe"
@@ -302,9 +303,7 @@ pack_zip() {    # pack_zip ZIP FOLDER: the folder's files by name, in the folder
     (cd "$(dirname "$2")" && find "$(basename "$2")" -type f | LC_ALL=C sort |
         TZ=UTC zip -q -X -D -9 "$1" -@)
 }
-(cd "$folder" && cpack --config CPackConfig.cmake -B "$folder/cpack" >"$folder/cpack.log" 2>&1) ||
-    { tail -n 30 "$folder/cpack.log" >&2; exit 1; }
-mv -f "$folder/cpack/$download_name-setup.exe" "$downloads/"
+"$here/packaging/windows/make-installer.sh" "$folder" "$ship_folder" "$downloads/$download_name-setup.exe"
 # The zip's folder, and it alone, says how to play from it, in Windows'
 # line ends for Notepad; what the installer installed, it does not.
 sed -e "s/@VERSION@/$version/g" -e 's/\r*$/\r/' "$here/packaging/windows/README.txt.in" >"$ship_folder/README.txt"

@@ -15,8 +15,8 @@
 # osslsigncode on its standard input, never on a command line. The signing
 # time written into a signature is SOURCE_DATE_EPOCH where that is set: the
 # same files signed with the same key are then the same bytes.
-# scripts/build-windows.sh runs it on the program, makensis on the installer
-# and its uninstaller (!finalize and !uninstfinalize, installer.nsh).
+# scripts/build-windows.sh runs it on the program, and
+# packaging/windows/make-installer.sh on the uninstaller and the installer.
 #   scripts/sign-windows.sh FILE...
 set -euo pipefail
 key="${PAIRWICK_SIGN_KEY:-}"

@@ -7,7 +7,9 @@
 #   scripts/test-windows-e2e.sh [GAME_FOLDER]
 # Without GAME_FOLDER it runs scripts/build-windows.sh and tests what that
 # makes; with it, the installer, the zip and their sums are the ones in
-# downloads/ beside it (build-windows/downloads for build-windows/game). The Wine
+# downloads/ beside it (build-windows/downloads for build-windows/game), and
+# the installer's pictures and the folder it packs those of that build. An
+# older installer to upgrade from is made here, from the same script. The Wine
 # prefix is a new one in a temporary folder, removed afterwards; in it
 # Arial is Liberation Sans, as Wine has no Arial. PAIRWICK_KEEP_WINE_PREFIX=1
 # keeps it after a failure.
@@ -66,12 +68,30 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -shared -o "$work/standin/ui
 /usr/lib/wine/wine64 wineboot --init >"$work/wine.log" 2>&1 </dev/null
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Arial"="Liberation Sans"\n' >"$work/fonts.reg"
 /usr/lib/wine/wine64 regedit "$work/fonts.reg" >>"$work/wine.log" 2>&1 </dev/null
+# Wine links the Windows user's Desktop, Documents and the like to the Unix
+# user's home: an install for the current user would put its desktop
+# shortcut there. In the test's prefix they are folders of its own.
+for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then rm "$link" && mkdir "$link"; fi
+done
+# An older version of the installer to upgrade from: the same script and
+# the same files, with a file of its own (Older.txt, which an upgrade
+# removes) and a version that is not this one.
+build="$(dirname "$game")"
+# shellcheck source=/dev/null
+source "$build/windows-downloads.sh"      # ship_folder
+older_version=0.9.0
+cp -a "$ship_folder" "$work/older-ship"
+rm -f "$work/older-ship/README.txt"       # the zip's alone: the installer does not carry it
+printf 'Only in version %s.\r\n' "$older_version" >"$work/older-ship/Older.txt"
+"$here/packaging/windows/make-installer.sh" "$build" "$work/older-ship" "$work/older-setup.exe" "$older_version"
 # Wine's set-up, made with no display, ends first: the game's windows are
 # shown through a Wine started anew on the test's own display.
 /usr/lib/wine/wineserver -w
 ready=$SECONDS
 status=0
 python3 "$here/tests/e2e/test_windows_e2e.py" "$game" "$work/notepad.exe" "$work/probe.exe" \
-    "$work/standin/uiautomationcore.dll" "$installer" "$zip" "$sums" "$version" || status=$?
+    "$work/standin/uiautomationcore.dll" "$installer" "$zip" "$sums" "$version" "$work/older-setup.exe" "$older_version" \
+    "$build/installer" || status=$?
 echo "Windows end-to-end test: Wine prefix made in $((ready - start)) s, test in $((SECONDS - ready)) s"
 exit "$status"

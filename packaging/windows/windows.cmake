@@ -5,7 +5,7 @@
 # The downloads are made from the folder that scripts/build-windows.sh lays
 # out for shipping (SHIP_FOLDER below): the stripped program, Qt, mingw's
 # run time, the catalogues, the help files with Windows' line ends and the
-# licences. CPack packs that folder as it is, so what the installer puts on
+# licences. The installer carries that folder as it is, so what it puts on
 # the player's machine is what the zip holds.
 
 set(PAIRWICK_TITLE "Pairwick Game")
@@ -47,45 +47,74 @@ file(WRITE ${CMAKE_BINARY_DIR}/windows-downloads.sh
   "download_name='${PAIRWICK_DOWNLOAD_NAME}'\n"
   "version='${PROJECT_VERSION}'\n")
 
-set(CPACK_GENERATOR NSIS64)
-set(CPACK_PACKAGE_NAME "${PAIRWICK_TITLE}")
-set(CPACK_PACKAGE_VENDOR "${PAIRWICK_PUBLISHER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "memory game of matching pairs")
-set(CPACK_PACKAGE_FILE_NAME ${PAIRWICK_DOWNLOAD_NAME}-setup)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "${PAIRWICK_TITLE}")
-# Without the version: a newer installer finds the older one's entry and
-# runs its uninstaller first.
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${PAIRWICK_TITLE}")
-set(CPACK_INSTALLED_DIRECTORIES "${SHIP_FOLDER};.")
-set(CPACK_INSTALL_CMAKE_PROJECTS "")
+# The installer: Debian's makensis, with the game's own script
+# (installer.nsi, with its uninstaller's uninstaller.nsi), which
+# scripts/build-windows.sh runs through make-installer.sh once the folder is
+# laid out. What the script takes from the project is written here into
+# installer/installer-defines.nsh; the pictures of its first and last pages
+# are drawn there by make_installer_pictures, from the game's own icon and
+# faces.
+set(PAIRWICK_INSTALLER_WORK ${CMAKE_BINARY_DIR}/installer)
+# The project's page, as the metainfo names it: Add/Remove Programs links to it.
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/net.pairwick.PairwickGame.metainfo.xml PAIRWICK_HOMEPAGE
+  REGEX "<url type=\"homepage\">" LIMIT_COUNT 1)
+string(REGEX REPLACE ".*<url type=\"homepage\">([^<]*)</url>.*" "\\1" PAIRWICK_HOMEPAGE "${PAIRWICK_HOMEPAGE}")
 # The MIT licence on the installer's licence page, in Windows' line ends.
 file(READ ${CMAKE_SOURCE_DIR}/LICENSE PAIRWICK_LICENSE)
 string(REPLACE "\n" "\r\n" PAIRWICK_LICENSE "${PAIRWICK_LICENSE}")
 file(WRITE ${CMAKE_BINARY_DIR}/LICENSE.txt "${PAIRWICK_LICENSE}")
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt)
-set(CPACK_NSIS_PACKAGE_NAME "${PAIRWICK_TITLE}")
-set(CPACK_NSIS_DISPLAY_NAME "${PAIRWICK_TITLE}")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_MUI_ICON "${PAIRWICK_ICON}")
-set(CPACK_NSIS_MUI_UNIICON "${PAIRWICK_ICON}")
-set(CPACK_NSIS_INSTALLED_ICON_NAME pairwick-game.exe)
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MODIFY_PATH OFF)
-# The Start-menu shortcut is the game's own: CPack's (from
-# CPACK_PACKAGE_EXECUTABLES) would start bin\pairwick-game.exe, and the
-# program is in the install folder itself.
-set(CPACK_NSIS_CREATE_ICONS_EXTRA "CreateShortCut '$SMPROGRAMS\\$STARTMENU_FOLDER\\${PAIRWICK_TITLE}.lnk' '$INSTDIR\\pairwick-game.exe'")
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\$MUI_TEMP\\${PAIRWICK_TITLE}.lnk'")
-set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-set(PAIRWICK_UNINSTALL_KEY "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PAIRWICK_TITLE}")
-string(REPLACE "." ";" PAIRWICK_VERSION_PARTS "${PROJECT_VERSION}.0.0.0")
-list(SUBLIST PAIRWICK_VERSION_PARTS 0 4 PAIRWICK_VERSION_PARTS)
-list(JOIN PAIRWICK_VERSION_PARTS "." PAIRWICK_VERSION_QUAD)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsh.in ${CMAKE_BINARY_DIR}/installer.nsh @ONLY)
-# The installer is 64-bit, refuses Windows before 10, carries its version,
-# and offers a desktop shortcut on its last page (installer.nsh).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  !include '${CMAKE_BINARY_DIR}/installer.nsh'")
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro PAIRWICK_RECORD_SIZE\n  !insertmacro PAIRWICK_RECORD_MADE_FOLDER")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro PAIRWICK_READ_MADE_FOLDER\n  !insertmacro PAIRWICK_REMOVE_DESKTOP_SHORTCUT")
-include(CPack)
+
+# Each language the game speaks, as NSIS names it. A language added to
+# GAME_LANGUAGES needs its name here, and the installer's own texts in it
+# (installer-texts.nsh: makensis stops when one is missing).
+set(PAIRWICK_NSIS_cs Czech)
+set(PAIRWICK_NSIS_de German)
+set(PAIRWICK_NSIS_es Spanish)
+set(PAIRWICK_NSIS_fr French)
+set(PAIRWICK_NSIS_he Hebrew)
+set(PAIRWICK_NSIS_it Italian)
+set(PAIRWICK_NSIS_ja Japanese)
+set(PAIRWICK_NSIS_ko Korean)
+set(PAIRWICK_NSIS_nl Dutch)
+set(PAIRWICK_NSIS_pl Polish)
+set(PAIRWICK_NSIS_pt_BR PortugueseBR)
+set(PAIRWICK_NSIS_ru Russian)
+set(PAIRWICK_NSIS_sv Swedish)
+set(PAIRWICK_NSIS_tr Turkish)
+set(PAIRWICK_NSIS_uk Ukrainian)
+set(PAIRWICK_NSIS_zh_CN SimpChinese)
+set(PAIRWICK_NSIS_INSERT "  !insertmacro PAIRWICK_LANGUAGE \"English\"\n")
+set(PAIRWICK_NSIS_PICK "")
+foreach(language ${GAME_LANGUAGES})
+  if(NOT DEFINED PAIRWICK_NSIS_${language})
+    message(FATAL_ERROR "The Windows installer has no language for '${language}': "
+      "name NSIS's for it in packaging/windows/windows.cmake and add its texts to installer-texts.nsh")
+  endif()
+  set(name ${PAIRWICK_NSIS_${language}})
+  string(TOUPPER ${name} upper)
+  # A region in the game's name (pt_BR) is asked of Windows too.
+  if(language MATCHES "_")
+    set(match exact)
+  else()
+    set(match primary)
+  endif()
+  string(APPEND PAIRWICK_NSIS_INSERT "  !insertmacro PAIRWICK_LANGUAGE \"${name}\"\n")
+  string(APPEND PAIRWICK_NSIS_PICK "  !insertmacro PAIRWICK_PICK_LANGUAGE \${LANG_${upper}} ${match}\n")
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/installer-defines.nsh.in ${PAIRWICK_INSTALLER_WORK}/installer-defines.nsh @ONLY)
+
+add_executable(make_installer_pictures ${CMAKE_CURRENT_LIST_DIR}/make_installer_pictures.cpp)
+target_link_libraries(make_installer_pictures PRIVATE pairwick_pictures)
+set(PAIRWICK_INSTALLER_PICTURES "")
+foreach(page welcome finish)
+  foreach(dpi 96 144 192)
+    list(APPEND PAIRWICK_INSTALLER_PICTURES ${PAIRWICK_INSTALLER_WORK}/${page}-${dpi}.bmp)
+  endforeach()
+endforeach()
+add_custom_command(
+  OUTPUT ${PAIRWICK_INSTALLER_PICTURES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PAIRWICK_INSTALLER_WORK}
+  COMMAND make_installer_pictures ${PAIRWICK_INSTALLER_WORK}
+  DEPENDS make_installer_pictures
+  COMMENT "Drawing the installer's pictures")
+add_custom_target(installer_pictures ALL DEPENDS ${PAIRWICK_INSTALLER_PICTURES})

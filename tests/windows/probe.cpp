@@ -3,11 +3,15 @@
 //   probe version FILE   the version resource, as Explorer's Properties read it
 //   probe window TITLE   the style of the top-level window with that title,
 //                        and whether its system menu offers Size and Maximize
-//   probe controls TITLE the controls shown in the visible top-level window
-//                        whose title begins with TITLE (an installer's
-//                        page: its title ends as the page's does), one a line:
+//   probe controls TITLE each visible top-level window whose title begins
+//                        with TITLE (an installer's page: its title ends as
+//                        the page's does; the message box it shows), as
+//                        window=CLASS<tab>LEFT,TOP,RIGHT,BOTTOM<tab>TITLE,
+//                        and after it the controls it shows, one a line:
 //                        control=CLASS<tab>LEFT,TOP,RIGHT,BOTTOM (on the
-//                        screen)<tab>ENABLED<tab>CHECKED<tab>TEXT
+//                        screen)<tab>ENABLED<tab>CHECKED<tab>ID<tab>TEXT
+//                        (ID: a message box's buttons are IDOK 1, IDCANCEL
+//                        2, IDRETRY 4, IDYES 6, whatever their language)
 //   probe shortcut LINK  the program a shortcut (.lnk) starts, as Explorer
 //                        resolves it
 //   probe registry KEY   the values of a registry key (HKLM\... or HKCU\...),
@@ -67,10 +71,20 @@ int version(const std::wstring& file)
         std::printf("FixedProductVersion=%u.%u.%u.%u\n", HIWORD(fixed->dwProductVersionMS),
                     LOWORD(fixed->dwProductVersionMS), HIWORD(fixed->dwProductVersionLS), LOWORD(fixed->dwProductVersionLS));
     }
+    // The strings of the file's first language and code page, as its
+    // translation table names them (the game's: US English, Unicode;
+    // NSIS's: no language).
+    wchar_t block[9] = L"040904B0";
+    struct Translation {
+        WORD language, codePage;
+    }* translations = nullptr;
+    if (::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &length)
+        && translations && length >= sizeof(Translation))
+        std::swprintf(block, 9, L"%04X%04X", translations->language, translations->codePage);
     for (const wchar_t* name : {L"ProductName", L"FileDescription", L"FileVersion", L"ProductVersion", L"LegalCopyright",
                                 L"CompanyName", L"OriginalFilename"}) {
         wchar_t* value = nullptr;
-        const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
         if (::VerQueryValueW(data.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) && value)
             std::printf("%s=%s\n", utf8(name).c_str(), utf8(value).c_str());
     }
@@ -117,38 +131,34 @@ BOOL CALLBACK showControl(HWND control, LPARAM)
         ::SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &checked);
     RECT rect{};
     ::GetWindowRect(control, &rect);
-    std::printf("control=%s\t%ld,%ld,%ld,%ld\t%d\t%d\t%s\n", utf8(name).c_str(), rect.left, rect.top, rect.right, rect.bottom,
-                ::IsWindowEnabled(control) ? 1 : 0, checked == BST_CHECKED ? 1 : 0, utf8(text).c_str());
+    std::printf("control=%s\t%ld,%ld,%ld,%ld\t%d\t%d\t%d\t%s\n", utf8(name).c_str(), rect.left, rect.top, rect.right,
+                rect.bottom, ::IsWindowEnabled(control) ? 1 : 0, checked == BST_CHECKED ? 1 : 0, ::GetDlgCtrlID(control),
+                utf8(text).c_str());
     return TRUE;
 }
 
-struct TitledWindow {
-    std::wstring title;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK findTitled(HWND window, LPARAM context)
+// Every visible top-level window whose title begins with the title asked
+// for: an installer's page and the message box it shows share its title.
+BOOL CALLBACK showTitled(HWND window, LPARAM context)
 {
-    auto* wanted = reinterpret_cast<TitledWindow*>(context);
+    const std::wstring& wanted = *reinterpret_cast<const std::wstring*>(context);
     std::wstring title(1024, L'\0');
     title.resize(static_cast<std::size_t>(::GetWindowTextW(window, title.data(), static_cast<int>(title.size()))));
-    if (::IsWindowVisible(window) && title.starts_with(wanted->title)) {
-        wanted->found = window;
-        return FALSE;
+    if (::IsWindowVisible(window) && title.starts_with(wanted)) {
+        wchar_t name[256] = {};
+        ::GetClassNameW(window, name, 256);
+        RECT rect{};
+        ::GetWindowRect(window, &rect);
+        std::printf("window=%s\t%ld,%ld,%ld,%ld\t%s\n", utf8(name).c_str(), rect.left, rect.top, rect.right, rect.bottom,
+                    utf8(title).c_str());
+        ::EnumChildWindows(window, showControl, 0);
     }
     return TRUE;
 }
 
 int controls(const std::wstring& title)
 {
-    TitledWindow wanted{title};
-    ::EnumWindows(findTitled, reinterpret_cast<LPARAM>(&wanted));
-    const HWND hwnd = wanted.found;
-    if (!hwnd) {
-        std::printf("error=no window\n");
-        return 1;
-    }
-    ::EnumChildWindows(hwnd, showControl, 0);
+    ::EnumWindows(showTitled, reinterpret_cast<LPARAM>(&title));
     return 0;
 }
 

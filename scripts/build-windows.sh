@@ -286,11 +286,13 @@ while IFS= read -r -d '' binary; do
     "$mingw-strip" --strip-debug --strip-unneeded "$binary"
     (cd "$(dirname "$binary")" && "$mingw-objcopy" --add-gnu-debuglink="$debug/$name.debug" "${binary##*/}")
 done < <(find "$ship_folder" -type f \( -name '*.exe' -o -name '*.dll' \) -print0 | LC_ALL=C sort -z)
-# The program signed (the installer and its uninstaller are signed as
-# packaging/windows/make-installer.sh makes them).
+# Every shipped program file signed, the game's and Qt's and the compiler's
+# libraries alike: the publisher ships them all (the installer and its
+# uninstaller are signed as packaging/windows/make-installer.sh makes them).
 if [ -n "${PAIRWICK_SIGN_KEY:-}${PAIRWICK_SIGN_CERT:-}" ]; then
-    say "Signing the program, the installer and its uninstaller with $PAIRWICK_SIGN_CERT"
-    "$here/scripts/sign-windows.sh" "$ship_folder/pairwick-game.exe"
+    say "Signing the program, its libraries, the installer and its uninstaller with $PAIRWICK_SIGN_CERT"
+    mapfile -d '' binaries < <(find "$ship_folder" -type f \( -name '*.exe' -o -name '*.dll' \) -print0 | LC_ALL=C sort -z)
+    "$here/scripts/sign-windows.sh" "${binaries[@]}"
 else
     say "Not signed: no publisher's key and certificate given (PAIRWICK_SIGN_KEY, PAIRWICK_SIGN_CERT)"
 fi

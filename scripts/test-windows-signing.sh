@@ -6,7 +6,7 @@
 # its key under a password; a build of the game (scripts/build-windows.sh)
 # in a build folder of its own, signed with them; a Wine prefix. It checks:
 # - against that certificate (osslsigncode verify -CAfile), the signatures
-#   of the program in the zip, the installer, and the program and the
+#   of every .exe and .dll in the zip, the installer, and the program files and the
 #   uninstaller that the installer installs (silently, under Wine), and
 #   that the signed installer and uninstaller still run;
 # - the downloads' sums still match them, signed;
@@ -78,11 +78,17 @@ verified() {
         grep -q '^Signature verification: ok' <<<"$out" && grep -qF "Subject: /CN=$subject" <<<"$out"
 }
 unsigned() { grep -q '^No signature found' <<<"$(osslsigncode verify -in "$1" 2>&1)"; }
-unzip_program() {   # unzip_program FOLDER: the zip's program, unpacked there
+unzip_program() {   # unzip_program FOLDER: the zip unpacked there; its program
     rm -rf "$1" && mkdir -p "$1"
-    python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extract("Pairwick Game/pairwick-game.exe", sys.argv[2])' \
-        "$downloads/$name.zip" "$1"
+    python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$downloads/$name.zip" "$1"
     echo "$1/Pairwick Game/pairwick-game.exe"
+}
+# program_files FOLDER: every .exe and .dll under it, one a line.
+program_files() { find "$1" -type f \( -name '*.exe' -o -name '*.dll' \) | LC_ALL=C sort; }
+# all_verified FOLDER: the names of those under it that are not signed so.
+all_verified() {
+    local file
+    while IFS= read -r file; do verified "$file" || echo "${file#"$1/"}"; done < <(program_files "$1")
 }
 sums_match() { (cd "$downloads" && sha256sum --check --strict --quiet "$name.sha256"); }
 
@@ -96,13 +102,16 @@ else
 fi
 built=$SECONDS
 program="$(unzip_program "$work/zip")"
-verified "$program" && ok "the zip's pairwick-game.exe is signed by $subject" || fail "the zip's program is not signed so"
+shipped="$(program_files "$work/zip" | wc -l)"
+not_signed="$(all_verified "$work/zip")"
+[ -f "$program" ] && [ -z "$not_signed" ] && ok "the zip's $shipped program files (.exe, .dll) are signed by $subject" ||
+    fail "in the zip these are not signed so: $(tr '\n' ' ' <<<"$not_signed")"
 verified "$downloads/$name-setup.exe" && ok "the installer is signed by $subject" || fail "the installer is not signed so"
 sums_match && ok "the sums match the signed downloads" || fail "the sums do not match the signed downloads"
 signed_sums="$(cat "$downloads/$name.sha256")"
 calls="$(cat "$work/osslsigncode-calls" 2>/dev/null || true)"
-[ "$(grep -c '^sign ' <<<"$calls")" -eq 3 ] && ok "osslsigncode signed three files" ||
-    fail "osslsigncode signed $(grep -c '^sign ' <<<"$calls") files, not the program, the uninstaller and the installer"
+[ "$(grep -c '^sign ' <<<"$calls")" -eq $((shipped + 2)) ] && ok "osslsigncode signed $((shipped + 2)) files: those shipped, the uninstaller and the installer" ||
+    fail "osslsigncode signed $(grep -c '^sign ' <<<"$calls") files, not the $shipped shipped, the uninstaller and the installer"
 if grep -qF -- "$password" <<<"$calls" || grep -qF -- "$password" "$work/signed.log" || grep -rqF -- "$password" "$build"; then
     fail "the password is on a command line, in the build's output or in the build folder"
 else
@@ -119,8 +128,10 @@ installed="$WINEPREFIX/drive_c/Program Files/Pairwick Game"
 "$wineserver" -w
 verified "$installed/Uninstall.exe" && ok "the installed uninstaller is signed by $subject" ||
     fail "the installed uninstaller is not signed so"
-verified "$installed/pairwick-game.exe" && ok "the installed program is signed by $subject" ||
-    fail "the installed program is not signed so"
+not_signed="$(all_verified "$installed")"
+[ -f "$installed/pairwick-game.exe" ] && [ -z "$not_signed" ] &&
+    ok "the installed program files, $(program_files "$installed" | wc -l) with the uninstaller, are signed by $subject" ||
+    fail "installed, these are not signed so: $(tr '\n' ' ' <<<"$not_signed")"
 "$wine" "$installed/Uninstall.exe" /S >/dev/null 2>&1 </dev/null || fail "the signed uninstaller ended with an error"
 "$wineserver" -w
 [ ! -e "$installed" ] && ok "the signed uninstaller removes the game" || fail "the signed uninstaller left $installed"

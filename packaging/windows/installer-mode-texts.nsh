@@ -13,9 +13,9 @@
 !macroend
 
 !macro PAIRWICK_MODE_TEXTS_Turkish
-  !define MULTIUSER_TEXT_INSTALLMODE_TITLE "Kullanıcıları Seç"
-  !define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA) oyununun kimler için kurulacağını seç."
-  !define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA) oyununu yalnızca kendin için mi, yoksa bu bilgisayarın tüm kullanıcıları için mi kuracağını seç. $(^ClickNext)"
+  !define MULTIUSER_TEXT_INSTALLMODE_TITLE "Kullanıcı Seçimi"
+  !define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA) kimler için kurulsun?"
+  !define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA) bu bilgisayarı kullanan herkes için ya da yalnızca bu kullanıcı hesabı için kurulabilir. $(^ClickNext)"
   !define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Bu bilgisayarı kullanan herkes için kur"
   !define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Yalnızca benim için kur"
 !macroend

@@ -6,7 +6,7 @@
 
 !macro PAIRWICK_MODE_TEXTS_Korean
   !define MULTIUSER_TEXT_INSTALLMODE_TITLE "사용자 선택"
-  !define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA)을 누구를 위해 설치할지 선택하세요."
+  !define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA)을 설치할 사용자를 선택하세요."
   !define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA)을 나만 쓰도록 설치할지, 이 컴퓨터의 모든 사용자가 쓰도록 설치할지 선택하세요. $(^ClickNext)"
   !define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "이 컴퓨터의 모든 사용자용으로 설치"
   !define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "나만 쓰도록 설치"

@@ -28,13 +28,13 @@ LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_ENGLISH} "Pairwick Game is installed 
 ; Čeština
 LangString PAIRWICK_START ${LANG_CZECH} "&Spustit hru Pairwick Game"
 LangString PAIRWICK_DESKTOP ${LANG_CZECH} "Vytvořit zástupce na &ploše"
-LangString PAIRWICK_GAME_RUNNING ${LANG_CZECH} "Hra Pairwick Game pořád běží. Je třeba ji zavřít a potom zvolit „Opakovat“.$\r$\n$\r$\nTlačítko „Storno“ práci přeruší a nic nezmění."
+LangString PAIRWICK_GAME_RUNNING ${LANG_CZECH} "Hra Pairwick Game stále běží. Je třeba ji zavřít a potom zvolit „Opakovat“.$\r$\n$\r$\nTlačítko „Storno“ vše hned ukončí a nic nezmění."
 LangString PAIRWICK_OLD_WINDOWS ${LANG_CZECH} "Hra Pairwick Game potřebuje Windows 10 nebo novější. Tento počítač má starší Windows, a proto se nic nenainstalovalo."
 LangString PAIRWICK_NEW ${LANG_CZECH} "Instalační program nainstaluje hru Pairwick Game ${PAIRWICK_VERSION} do tohoto počítače."
-LangString PAIRWICK_UPDATE ${LANG_CZECH} "Hra Pairwick Game $PairwickOldVersion je nainstalovaná ve složce $INSTDIR.$\r$\n$\r$\nNahradí ji verze ${PAIRWICK_VERSION}, ve stejné složce a se stejnými zástupci."
-LangString PAIRWICK_REPAIR ${LANG_CZECH} "Hra Pairwick Game ${PAIRWICK_VERSION} už je nainstalovaná ve složce $INSTDIR.$\r$\n$\r$\nNainstaluje se znovu do stejné složky, se stejnými zástupci, a tím se opraví."
+LangString PAIRWICK_UPDATE ${LANG_CZECH} "Hra Pairwick Game $PairwickOldVersion je nainstalována ve složce $INSTDIR.$\r$\n$\r$\nInstalační program ji nahradí verzí ${PAIRWICK_VERSION} ve stejné složce a se stejnými zástupci."
+LangString PAIRWICK_REPAIR ${LANG_CZECH} "Hra Pairwick Game ${PAIRWICK_VERSION} už je nainstalována ve složce $INSTDIR.$\r$\n$\r$\nNainstaluje se znovu do stejné složky, se stejnými zástupci, a tím se opraví."
 LangString PAIRWICK_ADMIN_INSTALL ${LANG_CZECH} "Hru Pairwick Game může pro všechny uživatele tohoto počítače nainstalovat jen správce."
-LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_CZECH} "Hra Pairwick Game je nainstalovaná pro všechny uživatele tohoto počítače: odinstalovat ji může jen správce."
+LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_CZECH} "Hra Pairwick Game je nainstalována pro všechny uživatele tohoto počítače: odinstalovat ji může jen správce."
 
 ; Deutsch
 LangString PAIRWICK_START ${LANG_GERMAN} "Pairwick Game &starten"
@@ -116,35 +116,35 @@ LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_KOREAN} "Pairwick Game은 이 컴퓨�
 ; Nederlands
 LangString PAIRWICK_START ${LANG_DUTCH} "Pairwick Game &starten"
 LangString PAIRWICK_DESKTOP ${LANG_DUTCH} "Snelkoppeling op het &bureaublad maken"
-LangString PAIRWICK_GAME_RUNNING ${LANG_DUTCH} "Pairwick Game is nog geopend. Sluit het spel en kies dan “Opnieuw”.$\r$\n$\r$\n“Annuleren” stopt hier en verandert niets."
+LangString PAIRWICK_GAME_RUNNING ${LANG_DUTCH} "Pairwick Game is nog geopend. Sluit het spel en kies dan “Opnieuw”.$\r$\n$\r$\nKies “Annuleren” om te stoppen zonder iets te veranderen."
 LangString PAIRWICK_OLD_WINDOWS ${LANG_DUTCH} "Pairwick Game heeft Windows 10 of nieuwer nodig. Op deze computer staat een oudere versie van Windows, dus er is niets geïnstalleerd."
 LangString PAIRWICK_NEW ${LANG_DUTCH} "Pairwick Game ${PAIRWICK_VERSION} wordt op deze computer geïnstalleerd."
-LangString PAIRWICK_UPDATE ${LANG_DUTCH} "Pairwick Game $PairwickOldVersion is geïnstalleerd in $INSTDIR.$\r$\n$\r$\nHet wordt vervangen door versie ${PAIRWICK_VERSION}, in dezelfde map en met dezelfde snelkoppelingen."
-LangString PAIRWICK_REPAIR ${LANG_DUTCH} "Pairwick Game ${PAIRWICK_VERSION} is al geïnstalleerd in $INSTDIR.$\r$\n$\r$\nHet wordt opnieuw geïnstalleerd in dezelfde map, met dezelfde snelkoppelingen, om het te herstellen."
+LangString PAIRWICK_UPDATE ${LANG_DUTCH} "Pairwick Game $PairwickOldVersion is geïnstalleerd in $INSTDIR.$\r$\n$\r$\nHet wordt in dezelfde map en met dezelfde snelkoppelingen vervangen door versie ${PAIRWICK_VERSION}."
+LangString PAIRWICK_REPAIR ${LANG_DUTCH} "Pairwick Game ${PAIRWICK_VERSION} is al geïnstalleerd in $INSTDIR.$\r$\n$\r$\nHet wordt in dezelfde map en met dezelfde snelkoppelingen opnieuw geïnstalleerd en zo hersteld."
 LangString PAIRWICK_ADMIN_INSTALL ${LANG_DUTCH} "Alleen een beheerder kan Pairwick Game voor alle gebruikers van deze computer installeren."
 LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_DUTCH} "Pairwick Game is voor alle gebruikers van deze computer geïnstalleerd: alleen een beheerder kan het verwijderen."
 
 ; Polski
 LangString PAIRWICK_START ${LANG_POLISH} "&Uruchom grę Pairwick Game"
 LangString PAIRWICK_DESKTOP ${LANG_POLISH} "Utwórz skrót na &pulpicie"
-LangString PAIRWICK_GAME_RUNNING ${LANG_POLISH} "Gra Pairwick Game jest nadal uruchomiona. Zamknij grę, a potem wybierz „Ponów próbę”.$\r$\n$\r$\nPrzycisk „Anuluj” przerywa pracę i niczego nie zmienia."
+LangString PAIRWICK_GAME_RUNNING ${LANG_POLISH} "Gra Pairwick Game jest nadal uruchomiona. Zamknij grę, a potem wybierz „Ponów próbę”.$\r$\n$\r$\nWybierz „Anuluj”, aby zakończyć bez wprowadzania żadnych zmian."
 LangString PAIRWICK_OLD_WINDOWS ${LANG_POLISH} "Gra Pairwick Game wymaga systemu Windows 10 lub nowszego. Na tym komputerze jest starsza wersja systemu Windows, dlatego niczego nie zainstalowano."
 LangString PAIRWICK_NEW ${LANG_POLISH} "Instalator zainstaluje grę Pairwick Game ${PAIRWICK_VERSION} na tym komputerze."
-LangString PAIRWICK_UPDATE ${LANG_POLISH} "Gra Pairwick Game $PairwickOldVersion jest zainstalowana w folderze $INSTDIR.$\r$\n$\r$\nZastąpi ją wersja ${PAIRWICK_VERSION}, w tym samym folderze i z tymi samymi skrótami."
-LangString PAIRWICK_REPAIR ${LANG_POLISH} "Gra Pairwick Game ${PAIRWICK_VERSION} jest już zainstalowana w folderze $INSTDIR.$\r$\n$\r$\nZostanie zainstalowana ponownie w tym samym folderze, z tymi samymi skrótami, co ją naprawi."
+LangString PAIRWICK_UPDATE ${LANG_POLISH} "Gra Pairwick Game $PairwickOldVersion jest zainstalowana w folderze $INSTDIR.$\r$\n$\r$\nInstalator zastąpi ją wersją ${PAIRWICK_VERSION} w tym samym folderze i z tymi samymi skrótami."
+LangString PAIRWICK_REPAIR ${LANG_POLISH} "Gra Pairwick Game ${PAIRWICK_VERSION} jest już zainstalowana w folderze $INSTDIR.$\r$\n$\r$\nInstalator naprawi ją, instalując ją ponownie w tym samym folderze i z tymi samymi skrótami."
 LangString PAIRWICK_ADMIN_INSTALL ${LANG_POLISH} "Tylko administrator może zainstalować grę Pairwick Game dla wszystkich użytkowników tego komputera."
 LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_POLISH} "Gra Pairwick Game jest zainstalowana dla wszystkich użytkowników tego komputera: odinstalować ją może tylko administrator."
 
 ; Português do Brasil
 LangString PAIRWICK_START ${LANG_PORTUGUESEBR} "&Iniciar o Pairwick Game"
 LangString PAIRWICK_DESKTOP ${LANG_PORTUGUESEBR} "Criar um atalho na área de &trabalho"
-LangString PAIRWICK_GAME_RUNNING ${LANG_PORTUGUESEBR} "O Pairwick Game ainda está aberto. Feche o jogo e depois escolha Repetir.$\r$\n$\r$\nCancelar para por aqui, sem mudar nada."
-LangString PAIRWICK_OLD_WINDOWS ${LANG_PORTUGUESEBR} "O Pairwick Game precisa do Windows 10 ou mais recente. Este computador tem um Windows mais antigo, por isso nada foi instalado."
+LangString PAIRWICK_GAME_RUNNING ${LANG_PORTUGUESEBR} "O Pairwick Game ainda está aberto. Feche o jogo e depois escolha Repetir.$\r$\n$\r$\nPara sair sem mudar nada, escolha Cancelar."
+LangString PAIRWICK_OLD_WINDOWS ${LANG_PORTUGUESEBR} "O Pairwick Game precisa do Windows 10 ou posterior. Este computador tem uma versão mais antiga do Windows, por isso nada foi instalado."
 LangString PAIRWICK_NEW ${LANG_PORTUGUESEBR} "O Pairwick Game ${PAIRWICK_VERSION} será instalado neste computador."
 LangString PAIRWICK_UPDATE ${LANG_PORTUGUESEBR} "O Pairwick Game $PairwickOldVersion está instalado em $INSTDIR.$\r$\n$\r$\nEle será substituído pela versão ${PAIRWICK_VERSION}, na mesma pasta e com os mesmos atalhos."
 LangString PAIRWICK_REPAIR ${LANG_PORTUGUESEBR} "O Pairwick Game ${PAIRWICK_VERSION} já está instalado em $INSTDIR.$\r$\n$\r$\nEle será instalado de novo na mesma pasta, com os mesmos atalhos, para repará-lo."
-LangString PAIRWICK_ADMIN_INSTALL ${LANG_PORTUGUESEBR} "Só um administrador pode instalar o Pairwick Game para todos os usuários deste computador."
-LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_PORTUGUESEBR} "O Pairwick Game está instalado para todos os usuários deste computador: só um administrador pode desinstalá-lo."
+LangString PAIRWICK_ADMIN_INSTALL ${LANG_PORTUGUESEBR} "Somente um administrador pode instalar o Pairwick Game para todos os usuários deste computador."
+LangString PAIRWICK_ADMIN_UNINSTALL ${LANG_PORTUGUESEBR} "O Pairwick Game está instalado para todos os usuários deste computador: somente um administrador pode desinstalá-lo."
 
 ; Русский
 LangString PAIRWICK_START ${LANG_RUSSIAN} "&Запустить игру Pairwick Game"

@@ -102,7 +102,8 @@ Var PairwickAdmin
 
 ; Every page and text in every language: Modern UI's and NSIS's own, then
 ; the game's (installer-texts.nsh). Korean and Turkish have no words of
-; NSIS's own for the page that asks for whom to install: theirs are here.
+; NSIS's own for the page that asks for whom to install, and Spanish's
+; has three that are faulty: theirs are here.
 !macro PAIRWICK_LANGUAGES_AND_TEXTS
   !define MULTIUSER_INSTALLMODEPAGE
   !include "${__FILEDIR__}\installer-mode-texts.nsh"

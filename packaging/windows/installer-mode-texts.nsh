@@ -1,8 +1,9 @@
 ; The page that asks for whom to install, in the languages whose NSIS
-; files have no words for it (Modern UI's MULTIUSER_* strings): given
-; here, just before their language is read (PAIRWICK_LANGUAGE, which
-; takes the strings already set and reads the rest from NSIS's own file).
-; The other languages have NSIS's own words.
+; files have no words for it (Modern UI's MULTIUSER_* strings), and the
+; few of Spanish's that are faulty there: given here, just before their
+; language is read (PAIRWICK_LANGUAGE, which takes the strings already set
+; and reads the rest from NSIS's own file). The other languages have
+; NSIS's own words.
 
 !macro PAIRWICK_MODE_TEXTS_Korean
   !define MULTIUSER_TEXT_INSTALLMODE_TITLE "사용자 선택"
@@ -18,6 +19,17 @@
   !define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA) bu bilgisayarı kullanan herkes için ya da yalnızca bu kullanıcı hesabı için kurulabilir. $(^ClickNext)"
   !define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Bu bilgisayarı kullanan herkes için kur"
   !define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Yalnızca benim için kur"
+!macroend
+
+; NSIS's Spanish has "Instación" for "Instalación", "Ordenador" with a
+; capital, "Ud." and no space before "Click Next": these three, in the
+; usted of NSIS's Spanish pages around them and with "equipo", as the
+; installer's own Spanish texts; the title and "Instalación solo para mí"
+; are NSIS's.
+!macro PAIRWICK_MODE_TEXTS_Spanish
+  !define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "Elija para qué usuarios desea instalar $(^NameDA)."
+  !define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "Elija si desea instalar $(^NameDA) solo para usted o para todos los usuarios de este equipo. $(^ClickNext)"
+  !define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Instalación para todos los usuarios de este equipo"
 !macroend
 
 ; One language: its page texts of the game's own first, if it has any

@@ -101,7 +101,9 @@ class Player:
 
 # The rating of a won game, by its tries: the first band whose bound lies
 # above them (the start of each text, as OCR and Orca are sure to give it).
-RATINGS = [(14, "You deserve an A!"), (21, "My dad will give me 50 bucks"), (29, "How do you auto-select"),
+# The A's rating without its "!": tesseract reads "A!" in the message box
+# as "Al", every time.
+RATINGS = [(14, "You deserve an A"), (21, "My dad will give me 50 bucks"), (29, "How do you auto-select"),
            (38, "Hours of practice will make you better!"), (10 ** 9, "Show me a good loser")]
 
 

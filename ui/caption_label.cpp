@@ -276,9 +276,14 @@ void CaptionLabel::setTextColour(std::optional<QColor> colour)
 {
     if (colour == textColour_) return;
     textColour_ = colour;
+    takeTextPalette();
+    update();
+}
+
+void CaptionLabel::takeTextPalette()
+{
     textPalette_ = palette();
     if (textColour_) textPalette_.setColor(foregroundRole(), *textColour_);
-    update();
 }
 
 QColor CaptionLabel::textColour() const { return textColour_ ? *textColour_ : palette().color(foregroundRole()); }
@@ -355,10 +360,7 @@ void CaptionLabel::paintEvent(QPaintEvent*)
 void CaptionLabel::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange) {
-        textPalette_ = palette();
-        if (textColour_) textPalette_.setColor(foregroundRole(), *textColour_);
-    }
+    if (e->type() == QEvent::PaletteChange) takeTextPalette();
     // A new font from the desktop (its style, its spacing) may want another
     // fit; the label's own new fonts change nothing of its fit.
     if (e->type() == QEvent::FontChange && ownFont_) {

@@ -54,6 +54,8 @@ private:
     void arrange();
     // The caption as the style draws a label's, in its text colour.
     void drawCaption(QPainter& painter);
+    // Its palette as it is now, with its own text colour in it.
+    void takeTextPalette();
     std::optional<QColor> textColour_, backColour_;
     QPalette textPalette_;   // its palette, with its own text colour in it
     // A font as the label draws it: what the font leaves unset (its style,

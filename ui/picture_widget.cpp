@@ -24,6 +24,10 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) { setAttribute(Q
 
 QRect PictureWidget::innerRect() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
 
+// In device pixels: at a scale such as 1.5 a border of one logical pixel
+// would come out 2 pixels wide on two sides and 1 on the others.
+int PictureWidget::borderPixels(qreal ratio) const { return border_ ? std::max(1, static_cast<int>(ratio)) : 0; }
+
 void PictureWidget::ensureSize()
 {
     const QSize size = innerRect().size().expandedTo(QSize(1, 1));
@@ -86,10 +90,8 @@ BoundedCache<CanvasKey, QImage>& drawnCanvases()
 QImage PictureWidget::framed(qreal ratio)
 {
     ensureSize();
-    // In device pixels: at a scale such as 1.5 a border of one logical pixel
-    // would come out 2 pixels wide on two sides and 1 on the others.
     const QSize device = (QSizeF(size()) * ratio).toSize();
-    const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
+    const int border = borderPixels(ratio);
     std::optional<CanvasKey> key;
     if (!stroked_) {
         key = CanvasKey{ratio, size_, device, border, back_.rgba64(), picture_.isNull() ? 0 : picture_.cacheKey(), pictureSize_, {}};
@@ -116,7 +118,7 @@ QImage PictureWidget::framed(qreal ratio)
 QImage PictureWidget::render(qreal ratio)
 {
     const QImage whole = framed(ratio);
-    const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
+    const int border = borderPixels(ratio);
     QImage inside = whole.copy(QRect(QPoint(border, border), size_ * ratio));
     inside.setDevicePixelRatio(ratio);
     return inside;
@@ -272,7 +274,7 @@ void PictureWidget::paintEvent(QPaintEvent*)
     p.drawImage(QRect(QPoint(0, 0), whole.size()), whole, whole.rect());
     if (showsFocus()) {
         const QRect device(QPoint(0, 0), whole.size());
-        const int border = border_ ? std::max(1, static_cast<int>(ratio)) : 0;
+        const int border = borderPixels(ratio);
         const QRect inner = device.adjusted(border, border, -border, -border);
         const int w = static_cast<int>(std::lround(kFocusFrameWidth * ratio));
         p.fillRect(inner.left(), inner.top(), inner.width(), w, kFocusFrame);

@@ -79,6 +79,8 @@ private:
     QImage framed(qreal ratio);
     QImage drawInside(qreal ratio) const;
     const QImage& shown();
+    // The border's width in device pixels, 0 for none.
+    int borderPixels(qreal ratio) const;
     void settleLine();
     void showPickAtOnce(const std::function<void()>& pick);
     QPoint toPixel(double x, double y) const;

@@ -28,6 +28,20 @@ BrandingText "${PAIRWICK_TITLE} ${PAIRWICK_VERSION}"
 !define MUI_UNICON "${PAIRWICK_ICON}"
 !define MUI_ABORTWARNING
 
+; The version resource of the installer or the uninstaller: what Windows'
+; Properties show of it, the same but for what it is and its file name.
+!macro PAIRWICK_VERSION_INFO WHAT FILE_NAME
+  VIProductVersion "${PAIRWICK_VERSION}.0"
+  VIFileVersion "${PAIRWICK_VERSION}.0"
+  VIAddVersionKey /LANG=0 "ProductName" "${PAIRWICK_TITLE}"
+  VIAddVersionKey /LANG=0 "ProductVersion" "${PAIRWICK_VERSION}"
+  VIAddVersionKey /LANG=0 "FileVersion" "${PAIRWICK_VERSION}"
+  VIAddVersionKey /LANG=0 "FileDescription" "${PAIRWICK_TITLE} ${PAIRWICK_VERSION} ${WHAT}"
+  VIAddVersionKey /LANG=0 "CompanyName" "${PAIRWICK_PUBLISHER}"
+  VIAddVersionKey /LANG=0 "LegalCopyright" "${PAIRWICK_COPYRIGHT}"
+  VIAddVersionKey /LANG=0 "OriginalFilename" "${FILE_NAME}"
+!macroend
+
 !define PAIRWICK_UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PAIRWICK_TITLE}"
 ; The key the earlier installer (made by CPack) kept under the publisher's
 ; name; nothing is kept there now, and what that one left goes.

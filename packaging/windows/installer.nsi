@@ -19,15 +19,7 @@
 
 OutFile "${PAIRWICK_OUTFILE}"
 
-VIProductVersion "${PAIRWICK_VERSION}.0"
-VIFileVersion "${PAIRWICK_VERSION}.0"
-VIAddVersionKey /LANG=0 "ProductName" "${PAIRWICK_TITLE}"
-VIAddVersionKey /LANG=0 "ProductVersion" "${PAIRWICK_VERSION}"
-VIAddVersionKey /LANG=0 "FileVersion" "${PAIRWICK_VERSION}"
-VIAddVersionKey /LANG=0 "FileDescription" "${PAIRWICK_TITLE} ${PAIRWICK_VERSION} Setup"
-VIAddVersionKey /LANG=0 "CompanyName" "${PAIRWICK_PUBLISHER}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "${PAIRWICK_COPYRIGHT}"
-VIAddVersionKey /LANG=0 "OriginalFilename" "${PAIRWICK_DOWNLOAD_NAME}-setup.exe"
+!insertmacro PAIRWICK_VERSION_INFO "Setup" "${PAIRWICK_DOWNLOAD_NAME}-setup.exe"
 
 ; The folder given with /D= ("" without it: there is no InstallDir, so
 ; that .onInit can tell).
@@ -344,7 +336,7 @@ Section "-Pairwick Game"
   ; the installed version had one (the last page may add or take it).
   CreateShortCut "$SMPROGRAMS\${PAIRWICK_SHORTCUT}" "$INSTDIR\${PAIRWICK_PROGRAM}"
   ${If} $PairwickOldDesktop = 1
-    CreateShortCut "$DESKTOP\${PAIRWICK_SHORTCUT}" "$INSTDIR\${PAIRWICK_PROGRAM}"
+    Call PairwickDesktopShortcut
   ${EndIf}
 
   ; The entry of Add/Remove Programs (Settings' Apps), for these users.

@@ -16,15 +16,7 @@
 
 OutFile "${PAIRWICK_MADE}\write-uninstaller.exe"
 
-VIProductVersion "${PAIRWICK_VERSION}.0"
-VIFileVersion "${PAIRWICK_VERSION}.0"
-VIAddVersionKey /LANG=0 "ProductName" "${PAIRWICK_TITLE}"
-VIAddVersionKey /LANG=0 "ProductVersion" "${PAIRWICK_VERSION}"
-VIAddVersionKey /LANG=0 "FileVersion" "${PAIRWICK_VERSION}"
-VIAddVersionKey /LANG=0 "FileDescription" "${PAIRWICK_TITLE} ${PAIRWICK_VERSION} Uninstaller"
-VIAddVersionKey /LANG=0 "CompanyName" "${PAIRWICK_PUBLISHER}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "${PAIRWICK_COPYRIGHT}"
-VIAddVersionKey /LANG=0 "OriginalFilename" "Uninstall.exe"
+!insertmacro PAIRWICK_VERSION_INFO "Uninstaller" "Uninstall.exe"
 
 Var PairwickMadeFolder
 
